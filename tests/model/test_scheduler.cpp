@@ -1,0 +1,67 @@
+// The virtual clock's rules.
+
+#include "game_fixture.h"
+
+namespace plomvik::test {
+namespace {
+
+class SchedulerTest : public GameTest {};
+
+TEST_F(SchedulerTest, FirstCountdownTickComes750msAfterTheFirstStart)
+{
+    Load();
+    form.Com_Start_Click();
+    Advance(749);
+    EXPECT_EQ(s.OpeningStep, 1);
+    Advance(1);
+    EXPECT_NE(s.OpeningStep, 1);
+}
+
+TEST_F(SchedulerTest, DisabledTimerForgetsItsScheduleAndRestartsFromEnabling)
+{
+    Load();
+    form.Tim_Map.Enabled = false;
+    Advance(5000);
+    form.Tim_Wait.Enabled = true;
+    form.Tim_Wait.Interval = 100;
+    int seen = 0;
+    // Tim_Wait's handler may be anything; count via time of next tick instead.
+    EXPECT_EQ(scheduler.MsToNextTick(), -1);  // not yet taken stock of
+    scheduler.TakeStock();
+    EXPECT_EQ(scheduler.MsToNextTick(), 100);
+    form.Tim_Wait.Enabled = false;
+    scheduler.TakeStock();
+    EXPECT_EQ(scheduler.MsToNextTick(), -1);
+    (void)seen;
+}
+
+TEST_F(SchedulerTest, IntervalChangedInItsOwnTickCountsFromThatTick)
+{
+    Load();
+    form.Tim_Map.Enabled = false;
+    form.Tim_Ending.Enabled = true;
+    form.Tim_Ending.Interval = 750;
+    scheduler.TakeStock();
+    Advance(750);
+    // Whatever the tick did, a changed interval counts from the tick's time.
+    form.Tim_Ending.Interval = 500;
+    scheduler.TakeStock();
+    EXPECT_EQ(scheduler.MsToNextTick(), 500);
+}
+
+TEST_F(SchedulerTest, PausedTimeStandsStill)
+{
+    Load();
+    form.Com_Start_Click();
+    scheduler.SetPaused(true);
+    Advance(10000);
+    EXPECT_EQ(s.OpeningStep, 1);
+    EXPECT_EQ(scheduler.Now(), 0);
+    EXPECT_EQ(scheduler.MsToNextTick(), -1);
+    scheduler.SetPaused(false);
+    Advance(750);
+    EXPECT_NE(s.OpeningStep, 1);
+}
+
+}  // namespace
+}  // namespace plomvik::test
