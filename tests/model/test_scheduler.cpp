@@ -65,3 +65,34 @@ TEST_F(SchedulerTest, PausedTimeStandsStill)
 
 }  // namespace
 }  // namespace plomvik::test
+
+namespace plomvik::test {
+namespace {
+
+class CatchUpTest : public GameTest {};
+
+TEST_F(CatchUpTest, AfterALongStallEachLateTimerTicksOnceThenKeepsItsInterval)
+{
+    Load();
+    form.Com_Start_Click();
+    // The window froze for five seconds: the countdown is late by several ticks.
+    scheduler.CatchUp(5000);
+    EXPECT_EQ(s.OpeningStep, 2);  // one step, not a burst of six
+    EXPECT_EQ(scheduler.MsToNextTick(), 750);
+    scheduler.CatchUp(749);
+    EXPECT_EQ(s.OpeningStep, 2);
+    scheduler.CatchUp(1);
+    EXPECT_EQ(s.OpeningStep, 3);
+}
+
+TEST_F(CatchUpTest, AdvanceRunsEveryDueTickWithoutDropping)
+{
+    Load();
+    form.Com_Start_Click();
+    Advance(5000);  // 750, 1500, 2250 at 750 ms, then 3250, 4250 at 1000 ms
+    EXPECT_EQ(s.OpeningStep, 6);
+    EXPECT_EQ(s.InputMode, 1);
+}
+
+}  // namespace
+}  // namespace plomvik::test

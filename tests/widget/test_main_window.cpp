@@ -1,0 +1,157 @@
+// The race screen's real window, headless: menus, mouse routing, a frame's pixels.
+
+#include "app/main_window.h"
+#include "app/race_view.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace plomvik {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString oldDir = QDir::currentPath();
+    std::unique_ptr<MainWindow> w;
+
+    void SetUp() override
+    {
+        QDir::setCurrent(dir.path());
+        w = std::make_unique<MainWindow>();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    }
+    void TearDown() override
+    {
+        w.reset();
+        QDir::setCurrent(oldDir);
+    }
+    QImage Frame() const
+    {
+        QImage img(610, 399, QImage::Format_RGB32);
+        QPainter p(&img);
+        w->raceView()->PaintFrame(p);
+        return img;
+    }
+};
+
+TEST_F(MainWindowTest, OpensWithItsTitleClientAreaAndMenus)
+{
+    EXPECT_EQ(w->windowTitle(), "Plomvik version1.1");
+    EXPECT_EQ(w->centralWidget()->size(), QSize(610, 399));
+
+    QStringList titles;
+    for (QAction* a : w->menuBar()->actions()) titles << a->text();
+    EXPECT_EQ(titles, (QStringList{QString::fromUtf8("ﾌｧｲﾙ(&F)"), QString::fromUtf8("ｼｭｰｽﾞの選択(&S)"),
+                                   QString::fromUtf8("ｹﾞｰﾑﾚﾍﾞﾙ(&L)"), QString::fromUtf8("ﾍﾙﾌﾟ(&H)")}));
+    QMenu* file = w->menuBar()->actions().at(0)->menu();
+    ASSERT_NE(file, nullptr);
+    QStringList items;
+    for (QAction* a : file->actions()) items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(items, (QStringList{QString::fromUtf8("ﾚｺｰﾄﾞﾀｲﾑの表示(&V)"), QString::fromUtf8("ﾚｺｰﾄﾞﾀｲﾑの初期化(&C)"),
+                                  "-", QString::fromUtf8("ｹﾞｰﾑｽﾀｰﾄ(&S)"), QString::fromUtf8("ﾘﾄﾗｲ(&R)"),
+                                  QString::fromUtf8("ﾘﾄﾗｲｵｰﾊﾞｰ(&O)"), "-", QString::fromUtf8("Plomvik の終了(&X)")}));
+
+    const std::tuple<const char*, bool, bool> states[] = {
+        {"mnuFigure", true, true},    {"mnuHockey", true, false}, {"mnuSuper", false, false},
+        {"mnuPrimry", true, true},    {"mnuPro", true, false},    {"mnuRetry", false, false},
+        {"mnuRetryover", false, false}, {"mnuStart", true, false}, {"mnuVirsion", true, false},
+    };
+    for (auto [name, enabled, checked] : states) {
+        QAction* a = w->action(name);
+        ASSERT_NE(a, nullptr) << name;
+        EXPECT_EQ(a->isEnabled(), enabled) << name;
+        EXPECT_EQ(a->isChecked(), checked) << name;
+    }
+    EXPECT_TRUE(w->startButton()->isEnabled());
+    EXPECT_EQ(w->startButton()->text(), QString::fromUtf8("ｹﾞｰﾑｽﾀｰﾄ"));
+    EXPECT_EQ(w->startButton()->geometry(), QRect(488, 368, 105, 25));
+}
+
+TEST_F(MainWindowTest, ChoosingShoesMovesTheCheckMarkInTheMenu)
+{
+    w->action("mnuHispeed")->trigger();
+    EXPECT_TRUE(w->action("mnuHispeed")->isChecked());
+    EXPECT_FALSE(w->action("mnuFigure")->isChecked());
+    EXPECT_EQ(w->form().state.MaxSpeed, 300);
+    w->action("mnuHispeed")->trigger();  // choosing it again keeps it checked
+    EXPECT_TRUE(w->action("mnuHispeed")->isChecked());
+}
+
+TEST_F(MainWindowTest, PressesAnywhereButTheStartButtonReachTheStrokeHandlers)
+{
+    // A press sets the button state to held, whatever else it does.
+    const std::pair<const char*, QPoint> places[] = {
+        {"playfield", QPoint(300, 200)}, {"sprite", QPoint(290, 260)}, {"map strip", QPoint(300, 20)},
+        {"time title", QPoint(20, 375)}, {"clock", QPoint(115, 375)},  {"bare window", QPoint(300, 390)},
+    };
+    const std::pair<Qt::MouseButton, int16_t> buttons[] = {{Qt::LeftButton, 3}, {Qt::RightButton, 3}};
+    for (auto [name, where] : places)
+        for (auto [button, held] : buttons) {
+            w->form().state.ButtonState = 0;
+            QTest::mousePress(w->raceView(), button, {}, where);
+            EXPECT_EQ(w->form().state.ButtonState, held) << name;
+            QTest::mouseRelease(w->raceView(), button, {}, where);
+            EXPECT_EQ(w->form().state.ButtonState, 2) << name;
+        }
+
+    w->form().state.ButtonState = 0;
+    QTest::mousePress(w->startButton(), Qt::LeftButton);
+    QTest::mouseRelease(w->startButton(), Qt::LeftButton);
+    // The click started a race (which sets 1) and never counted as a stroke (3 or 2).
+    EXPECT_EQ(w->form().state.ButtonState, 1);
+    EXPECT_FALSE(w->startButton()->isEnabled());
+}
+
+TEST_F(MainWindowTest, ButtonCodesFollowTheGamesConvention)
+{
+    EXPECT_EQ(ButtonCode(Qt::LeftButton), 1);
+    EXPECT_EQ(ButtonCode(Qt::RightButton), 2);
+    EXPECT_EQ(ButtonCode(Qt::MiddleButton), 4);
+    EXPECT_EQ(ShiftCode(Qt::ShiftModifier | Qt::AltModifier), 5);
+}
+
+TEST_F(MainWindowTest, FirstFramePaintsSkyTrackAndSnowAsDrawn)
+{
+    const QImage img = Frame();
+    const QPoint back(8, 48);  // the playfield's corner in the client area
+    auto at = [&](int col, int row) { return QColor(img.pixel(back + QPoint(col, row))).rgb() & 0xffffff; };
+    EXPECT_EQ(at(0, 0), 0x0f10ffu);      // deep blue top row of the sky
+    EXPECT_EQ(at(592, 0), 0x0f10ffu);
+    EXPECT_EQ(at(20, 74), 0x80ffffu);    // pale cyan below the fade
+    EXPECT_EQ(at(20, 200), 0xffffffu);   // snow beside the track
+    EXPECT_EQ(at(570, 300), 0xffffffu);
+    const std::pair<int, unsigned> bands[] = {{90, 0xc0ffff}, {100, 0xcfffff}, {130, 0xd0ffff},
+                                              {150, 0xdfffff}, {220, 0xefffff}, {286, 0xf0ffff},
+                                              {300, 0xffffff}};
+    for (auto [row, rgb] : bands) {
+        // The middle column, away from the heroine standing at 264..324 in the first screen.
+        if (row >= 232 && row < 282) continue;
+        EXPECT_EQ(at(304, row), rgb) << "row " << row;
+    }
+    // The map strip's top row and its white middle rows.
+    EXPECT_EQ(QColor(img.pixel(300, 8)).rgb() & 0xffffff, 0x50c0ffu);
+    EXPECT_EQ(QColor(img.pixel(300, 8 + 13)).rgb() & 0xffffff, 0xffffffu);
+}
+
+TEST_F(MainWindowTest, WaitingRepaintsNothing)
+{
+    const int before = w->repaints();
+    // Two ticks of the map timer while waiting change nothing on screen.
+    w->scheduler().Advance(2000);
+    w->DriveTimers();
+    EXPECT_EQ(w->repaints(), before);
+    w->form().Com_Start_Click();
+    w->DriveTimers();
+    EXPECT_GT(w->repaints(), before);
+}
+
+}  // namespace
+}  // namespace plomvik
