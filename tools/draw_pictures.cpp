@@ -371,29 +371,29 @@ Parts HamsterFlat(QRgb soleColour)
     auto leg = [&](double x, double rot) {
         p.push_back(Shaded(Oval(x, -6, 2.6, 5.5, Fur, GArm, rot), FurShade));
         const QPointF boot = QPointF(x, -6) + Rotate({0, -6}, rot);
-        p.push_back(Shaded(Rect(boot.x(), boot.y(), 3.4, 2.6, Skate, GSkate, rot), SkateShade));
-        const QPointF sole = QPointF(x, -6) + Rotate({0, -9.2}, rot);
-        p.push_back(Rect(sole.x(), sole.y(), 3.6, 1.0, soleColour, GSkate, rot));
+        p.push_back(Shaded(Rect(boot.x(), boot.y(), 3.4, 2.2, Skate, GSkate, rot), SkateShade));
+        const QPointF sole = QPointF(x, -6) + Rotate({0, -9.4}, rot);
+        p.push_back(Rect(sole.x(), sole.y(), 3.8, 1.6, soleColour, GSkate + 10, rot));
     };
-    leg(10, 28);
-    p.push_back(Shaded(Oval(-15, -8, 3.2, 3.2, Fur, GBody), FurShade));
-    p.push_back(Shaded(Oval(-9, -9, 3.2, 3.2, Fur, GBody), FurShade));
-    p.push_back(Shaded(Oval(1, 0, 17, 8.5, Fur, GBody), FurShade));
-    p.push_back(Shaded(Oval(-11, -0.5, 9.5, 8.5, Fur, GBody), FurShade));
-    p.push_back(Oval(3, -5.5, 10, 1.2, FurStripe));
-    p.push_back(Line({-16.5, -1.5}, {-13.5, -1}, 1.1, Black));   // eye shut
-    p.push_back(Oval(-20.2, 1.5, 1.2, 1.0, Pink));
-    p.push_back(Oval(-13.5, 4.5, 3, 2, Blush));
-    p.push_back(Oval(17.5, 1, 2.2, 2, Tail, GTail));
-    p.push_back(Shaded(Oval(-17, 7, 4, 2, Fur, GArm, -10), FurShade));  // paw flat on the ice
-    leg(15, 40);
+    leg(7.5, 22);
+    p.push_back(Shaded(Oval(-14, -8, 3.2, 3.2, Fur, GBody), FurShade));
+    p.push_back(Shaded(Oval(-8, -9, 3.2, 3.2, Fur, GBody), FurShade));
+    p.push_back(Shaded(Oval(1.5, 0, 15.5, 8.5, Fur, GBody), FurShade));
+    p.push_back(Shaded(Oval(-10, -0.5, 9.5, 8.5, Fur, GBody), FurShade));
+    p.push_back(Oval(3, -5.5, 9, 1.2, FurStripe));
+    p.push_back(Line({-15.5, -1.5}, {-12.5, -1}, 1.1, Black));   // eye shut
+    p.push_back(Oval(-19.2, 1.5, 1.2, 1.0, Pink));
+    p.push_back(Oval(-12.5, 4.5, 3, 2, Blush));
+    p.push_back(Oval(16.5, 1, 2.2, 2, Tail, GTail));
+    p.push_back(Shaded(Oval(-15.5, 7, 4, 2, Fur, GArm, -10), FurShade));  // paw flat on the ice
+    leg(12, 34);
     return p;
 }
 
 QImage FlatView(QRgb bg, QRgb soleColour)
 {
     QImage img = Blank(60, 45, bg);
-    ShadowOval(img, 30, 37, 23, 3.5);
+    ShadowOval(img, 30, 37, 19.5, 3.5);
     Draw(img, HamsterFlat(soleColour), {30, 29});
     return img;
 }
@@ -468,8 +468,8 @@ Parts HamsterFront(const FrontPose& f)
         }
     }
     if (!f.armsOpen) {
-        p.push_back(Shaded(Oval(-4.5, -13, 4, 2.6, Fur, GArm, 20), FurShade));
-        p.push_back(Shaded(Oval(4.5, -13, 4, 2.6, Fur, GArm, -20), FurShade));
+        p.push_back(Shaded(Oval(-4, -14, 4.2, 2.5, Fur, GArm, 28), FurShade));
+        p.push_back(Shaded(Oval(4, -14, 4.2, 2.5, Fur, GArm, -28), FurShade));
     }
     if (f.seated) {
         for (int s : {-1, 1}) {
@@ -498,16 +498,20 @@ QImage FrontView(const FrontPose& f, int w, int h, double lift = 0)
 // ------------------------------------------------------------ hand lettering
 
 // Renders text in a Japanese Gothic font without smoothing, then thickens
-// random pixels so the strokes look painted rather than typeset.
+// random pixels so the strokes look painted rather than typeset. A pixel is
+// only added where it cannot close the gap between two strokes, so even small
+// kana stay readable. Bold text uses the proportional face, plain text the
+// fixed one, whose small sizes are drawn for the screen.
 void HandLetter(QImage& img, const QString& text, int pixelSize, bool bold, QPointF centre, QRgb colour,
                 quint32 seed, int thickenPercent = 30, QPoint shadowOffset = {}, QRgb shadowColour = 0)
 {
-    QFont font(QStringLiteral("IPAPGothic"));
+    QFont font(bold ? QStringLiteral("IPAPGothic") : QStringLiteral("IPAGothic"));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setStyleStrategy(QFont::NoAntialias);
     const QFontMetrics fm(font);
-    const QRect box = fm.boundingRect(text).adjusted(-2, -2, 2, 2);
+    // the bold face is made up by thickening, which reaches past the metrics
+    const QRect box = fm.boundingRect(text).adjusted(-4, -4, 4 + pixelSize / 2, 4);
     QImage mask = Blank(box.width(), box.height(), White);
     {
         QPainter pt(&mask);
@@ -517,27 +521,38 @@ void HandLetter(QImage& img, const QString& text, int pixelSize, bool bold, QPoi
         pt.setPen(Qt::black);
         pt.drawText(-box.left(), -box.top(), text);
     }
-    int x0 = mask.width(), y0 = mask.height(), x1 = -1, y1 = -1;
-    for (int y = 0; y < mask.height(); ++y)
-        for (int x = 0; x < mask.width(); ++x)
+    const int mw = mask.width(), mh = mask.height();
+    std::vector<char> on(size_t(mw * mh), 0);
+    auto at = [&](int x, int y) { return x >= 0 && y >= 0 && x < mw && y < mh && on[size_t(y * mw + x)]; };
+    int x0 = mw, y0 = mh, x1 = -1, y1 = -1;
+    for (int y = 0; y < mh; ++y)
+        for (int x = 0; x < mw; ++x)
             if (qRed(mask.pixel(x, y)) < 128) {
+                on[size_t(y * mw + x)] = 1;
                 x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
             }
     if (x1 < 0) return;
+    Dice dice(seed);
+    std::vector<char> ink = on;
+    for (int y = 0; y < mh; ++y)
+        for (int x = 0; x < mw; ++x) {
+            if (!on[size_t(y * mw + x)] || !dice.Chance(thickenPercent)) continue;
+            if (dice.Chance(50)) {
+                if (x + 1 < mw && !at(x + 2, y - 1) && !at(x + 2, y) && !at(x + 2, y + 1))
+                    ink[size_t(y * mw + x + 1)] = 1;
+            } else if (y + 1 < mh && !at(x - 1, y + 2) && !at(x, y + 2) && !at(x + 1, y + 2)) {
+                ink[size_t((y + 1) * mw + x)] = 1;
+            }
+        }
     const int ox = int(std::lround(centre.x() - (x1 - x0 + 1) / 2.0)) - x0;
     const int oy = int(std::lround(centre.y() - (y1 - y0 + 1) / 2.0)) - y0;
-    Dice dice(seed);
-    std::vector<QPoint> ink;
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
-            if (qRed(mask.pixel(x, y)) >= 128) continue;
-            ink.push_back({x + ox, y + oy});
-            if (dice.Chance(thickenPercent)) ink.push_back({x + ox + (dice.Chance(50) ? 1 : 0), y + oy + 1});
-            if (dice.Chance(thickenPercent / 3)) ink.push_back({x + ox + 1, y + oy});
-        }
-    if (shadowColour)
-        for (QPoint q : ink) Put(img, q.x() + shadowOffset.x(), q.y() + shadowOffset.y(), shadowColour);
-    for (QPoint q : ink) Put(img, q.x(), q.y(), colour);
+    for (int pass = shadowColour ? 0 : 1; pass < 2; ++pass)
+        for (int y = 0; y < mh; ++y)
+            for (int x = 0; x < mw; ++x)
+                if (ink[size_t(y * mw + x)]) {
+                    if (pass == 0) Put(img, x + ox + shadowOffset.x(), y + oy + shadowOffset.y(), shadowColour);
+                    else Put(img, x + ox, y + oy, colour);
+                }
 }
 
 // A column of letters, read top to bottom.
@@ -546,7 +561,7 @@ void HandLetterDown(QImage& img, const QString& text, int pixelSize, QPointF top
 {
     for (int i = 0; i < text.size(); ++i)
         HandLetter(img, text.mid(i, 1), pixelSize, false, {top.x(), top.y() + step * (i + 0.5)}, colour,
-                   seed + quint32(i));
+                   seed + quint32(i), 45);
 }
 
 // ------------------------------------------------------------ heroine pictures
@@ -616,7 +631,7 @@ QImage SunkInHole()
 {
     const QRgb water = qRgb(128, 255, 255);
     QImage img = Blank(60, 45, IceBg);
-    Draw(img, HamsterBack({}), {30, 56});
+    Draw(img, HamsterBack({}), {30, 52});
     const int line = 31;
     Dice dice(7);
     for (int y = line; y < 45; ++y)
@@ -637,7 +652,7 @@ QImage UpsideDown()
     f.mouth = Mouth::Shut;
     QImage img = Blank(60, 45, IceBg);
     ShadowOval(img, 30, 41.5, 15, 3);
-    Draw(img, HamsterFront(f), {30, 1}, 180);
+    Draw(img, HamsterFront(f), {30, 3}, 180, 0.95);
     // stars of the bump
     Draw(img, {Line({-2, 0}, {2, 0}, 1, qRgb(255, 200, 0)), Line({0, -2}, {0, 2}, 1, qRgb(255, 200, 0))}, {9.5, 30.5});
     Draw(img, {Line({-2, 0}, {2, 0}, 1, qRgb(255, 200, 0)), Line({0, -2}, {0, 2}, 1, qRgb(255, 200, 0))}, {50.5, 33.5});
@@ -727,12 +742,9 @@ QImage Tree()
         if (wave < 80 && img.pixel(x, wave) != White && img.pixel(x, wave) != Black && img.pixel(x, wave - 1) == White)
             img.setPixel(x, wave, edge);
     }
-    // the cap bulges over the outline at the top
-    Draw(img, {Arc(50, 30, 31, 28, 2, -1, White)}, {0, 0});
-    Draw(img, {Arc(50, 30, 32, 29, 1, -1, edge)}, {0, 0});
-    // a few snow lumps on the green
-    for (QPoint q : {QPoint(30, 44), QPoint(64, 40), QPoint(48, 50), QPoint(72, 52)})
-        Draw(img, {Oval(0, 0, 2.5, 1.5, White)}, q);
+    // a few lumps of snow on the green, shaded blue underneath
+    for (QPoint q : {QPoint(30, 44), QPoint(64, 40), QPoint(48, 50), QPoint(72, 52), QPoint(40, 36)})
+        Draw(img, {Shaded(Oval(0, 0, 3.5, 2.2, White), edge)}, q);
     return img;
 }
 
@@ -748,8 +760,8 @@ Parts Crown(double y)
 QImage KingdomBoard()
 {
     QImage img = Board(qRgb(0, 136, 56), true, 62);
-    HandLetter(img, QStringLiteral("みんべる王国へ"), 12, true, {50, 10}, qRgb(230, 0, 0), 11, 25);
-    HandLetter(img, QStringLiteral("ようこそ！"), 12, true, {50, 24}, qRgb(230, 0, 0), 12, 25);
+    HandLetter(img, QStringLiteral("みんべる王国へ"), 11, false, {50, 10}, qRgb(230, 0, 0), 11, 45);
+    HandLetter(img, QStringLiteral("ようこそ！"), 11, false, {50, 23}, qRgb(230, 0, 0), 12, 45);
     FrontPose f;
     f.eyes = Eyes::Happy;
     Parts h = HamsterFront(f);
@@ -828,21 +840,20 @@ QImage SnowmanAndFriend()
 QImage Cheering()
 {
     QImage img = Blank(100, 80, White);
-    ShadowOval(img, 64, 62, 11, 2.5);
-    ShadowOval(img, 40, 75, 16, 3.5);
+    ShadowOval(img, 72, 62, 10, 2.5);
+    ShadowOval(img, 36, 75.5, 17, 3.5);
     // behind: waving a small red flag
     FrontPose back;
-    back.eyes = Eyes::Happy;
     back.armsOpen = true;
     Parts b = HamsterFront(back);
-    b.push_back(Line({22, -26}, {26, -52}, 1.2, qRgb(120, 64, 16), GArm));
-    b.push_back(Polygon({{26, -52}, {40, -48}, {25.5, -43}}, qRgb(230, 0, 0), GHat));
-    Draw(img, b, {64, 62}, 0, 0.6);
+    b.push_back(Line({20.5, -29}, {23, -60}, 1.6, qRgb(120, 64, 16), GArm));
+    b.push_back(Polygon({{23, -60}, {40, -55}, {23.5, -49}}, qRgb(230, 0, 0), GHat));
+    Draw(img, b, {72, 62}, 0, 0.65);
     // in front: facing the viewer, smiling, arms thrown up
     FrontPose front;
-    front.eyes = Eyes::Open;
+    front.eyes = Eyes::Happy;
     front.armsOpen = true;
-    Draw(img, HamsterFront(front), {40, 75.5}, 0, 0.85);
+    Draw(img, HamsterFront(front), {36, 76}, 0, 0.95);
     return img;
 }
 
@@ -857,8 +868,7 @@ QImage GoalBoard()
         star.push_back({49.5 + 47 * r * std::cos(a), 31 + 30 * r * std::sin(a)});
     }
     Draw(img, {Polygon(star, qRgb(255, 230, 0)), Oval(49.5, 31, 28, 18, qRgb(255, 245, 120))}, {0, 0});
-    HandLetter(img, QStringLiteral("GOAL!!"), 19, true, {49.5, 31}, qRgb(230, 0, 0), 41, 35, {1, 1},
-               qRgb(128, 0, 0));
+    HandLetter(img, QStringLiteral("GOAL!!"), 17, true, {49.5, 31}, qRgb(230, 0, 0), 41, 35);
     return img;
 }
 
@@ -979,14 +989,16 @@ QImage MapMarker()
 {
     QImage img = MapStrip(25);
     Parts p;
-    p.push_back(Rect(0, -2.5, 4.5, 1.6, Skate, GSkate));
-    p.push_back(Rect(0, -0.5, 5, 0.5, Blade, GSkate));
-    p.push_back(Shaded(Oval(3, -7.5, 3, 1.8, Fur, GArm, -30), FurShade));
-    p.push_back(Oval(-5, -12, 1.4, 1.2, Tail, GTail));
-    p.push_back(Shaded(Oval(0, -11, 7.5, 5.5, Fur, GBody, -25), FurShade));
-    p.push_back(Shaded(Oval(5.5, -16.5, 2.2, 2.2, Fur, GBody), FurShade));
-    p.push_back(Oval(6, -13.5, 1, 1, Black));
-    p.push_back(Oval(9.8, -12.5, 0.8, 0.8, Pink));
+    p.push_back(Shaded(Rect(1, -2.8, 4, 1.6, Skate, GSkate), SkateShade));
+    p.push_back(Rect(1, -0.6, 5, 0.5, Blade, GSkate));
+    p.push_back(Rect(0, -5.5, 1.6, 2.5, Fur, GBody));
+    p.push_back(Oval(-7.5, -10.5, 1.5, 1.3, Tail, GTail));
+    p.push_back(Shaded(Oval(4, -16.5, 1.6, 1.6, Fur, GBody), FurShade));
+    p.push_back(Shaded(Oval(-1, -10, 7, 4.8, Fur, GBody, -20), FurShade));
+    p.push_back(Shaded(Oval(5.5, -13, 4, 3.5, Fur, GBody), FurShade));
+    p.push_back(Oval(6.5, -13.5, 0.8, 0.8, Black));
+    p.push_back(Oval(9.3, -12.5, 0.8, 0.8, Pink));
+    p.push_back(Shaded(Oval(3, -7.5, 3, 1.3, Fur, GArm, 30), FurShade));
     Draw(img, p, {12, 23});
     return img;
 }
@@ -1002,6 +1014,8 @@ QImage CutToFigure(const QImage& pose, QRgb bg, int w, int h)
             if (pose.pixel(x, y) != bg) {
                 x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
             }
+    if (x1 - x0 + 1 > w || y1 - y0 + 1 > h)
+        std::fprintf(stderr, "warning: a %dx%d figure is cut to %dx%d\n", x1 - x0 + 1, y1 - y0 + 1, w, h);
     QImage out = Blank(w, h, bg);
     const int ox = (x0 + x1 + 1) / 2 - w / 2, oy = (y0 + y1 + 1) / 2 - h / 2;
     for (int y = 0; y < h; ++y)
@@ -1068,34 +1082,47 @@ QRgb NearestIconColour(QRgb c)
     return best;
 }
 
+// The heroine lying on her belly, drawn for the icon's 32 x 32 grid: a bigger
+// head and fewer details than the race picture, so she still reads at 16 x 16.
+Parts IconHamster()
+{
+    const QRgb red = qRgb(255, 0, 0);
+    Parts p;
+    for (double x : {21.5, 26.5}) {
+        p.push_back(Shaded(Oval(x, 10, 2, 3.5, Fur, GArm, 25), FurShade));
+        p.push_back(Rect(x + 1.6, 6, 2.8, 1.8, red, GSkate, 25));
+    }
+    p.push_back(Shaded(Oval(4.5, 8, 2.2, 2.2, Fur, GBody), FurShade));
+    p.push_back(Shaded(Oval(10, 7.5, 2.2, 2.2, Fur, GBody), FurShade));
+    p.push_back(Shaded(Oval(17.5, 15, 11, 5.5, Fur, GBody), FurShade));
+    p.push_back(Shaded(Oval(8.5, 14, 6.8, 6.2, Fur, GBody), FurShade));
+    p.push_back(Oval(19, 11.2, 7, 0.8, FurStripe));
+    p.push_back(Line({4.5, 13}, {7.5, 13.5}, 1.0, Black));
+    p.push_back(Rect(2, 15.5, 0.5, 0.5, red));
+    p.push_back(Oval(28.5, 15, 1.4, 1.4, Tail, GTail));
+    p.push_back(Shaded(Oval(4.5, 19.5, 3, 1.3, Fur, GArm), FurShade));
+    return p;
+}
+
 QImage Icon(int size)
 {
     QImage img = Blank(size, size, White);
     const double s = size / 32.0;
-    Draw(img, {Oval(0, 0, 14, 1.6, qRgb(0, 128, 128))}, {16 * s, 19.5 * s}, 0, s);
-    Draw(img, HamsterFlat(Skate), {16.5 * s, 15 * s}, 0, 0.62 * s);
+    const double lift = size < 32 ? -2 : 0;  // the small caption needs the lower rows
+    Draw(img, {Oval(16, 21, 14, 1.6, qRgb(0, 128, 128))}, {0, lift}, 0, s);
+    Draw(img, IconHamster(), {0, lift}, 0, s);
     // the fur as a blue-and-white dither, everything else in the sixteen colours
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const QRgb c = img.pixel(x, y);
-            if (c == Fur || c == FurShade) img.setPixel(x, y, ((x + y) & 1) && c == Fur ? White : qRgb(0, 0, 255));
+            if (c == Fur) img.setPixel(x, y, ((x + y) & 1) ? White : qRgb(0, 0, 255));
+            else if (c == FurShade) img.setPixel(x, y, qRgb(0, 0, 255));
             else if (c == FurStripe) img.setPixel(x, y, qRgb(0, 0, 128));
             else img.setPixel(x, y, NearestIconColour(c));
         }
     const QRgb red = qRgb(255, 0, 0);
-    if (size >= 32) {
-        HandLetter(img, QStringLiteral("みん"), 11, true, {16, 26.5}, red, 51, 0);
-    } else {
-        // at sixteen pixels a font would blur into a blot; two kana by hand
-        const char* mi[] = {"xxx.", "..x.", ".x..", "xxxx", ".x.x", "x...", };
-        const char* n[] = {"..x..", ".x...", ".x...", "x.x..", "x..x.", "x...x"};
-        for (int r = 0; r < 6; ++r) {
-            for (int c = 0; c < 4; ++c)
-                if (mi[r][c] == 'x') Put(img, 2 + c, 10 + r, red);
-            for (int c = 0; c < 5; ++c)
-                if (n[r][c] == 'x') Put(img, 8 + c, 10 + r, red);
-        }
-    }
+    if (size >= 32) HandLetter(img, QStringLiteral("みん"), 11, true, {16, 26.5}, red, 51, 0);
+    else HandLetter(img, QStringLiteral("みん"), 7, false, {8, 12.5}, red, 52, 0);
     return img;
 }
 

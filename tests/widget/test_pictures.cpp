@@ -1,0 +1,146 @@
+// The embedded pictures: one per holder, of the holder's size, fully opaque,
+// the Right poses exact mirrors of the Left ones, and the playfield and map
+// strip to the pixel where the race depends on them.
+#include "app/controls.h"
+
+#include <QImage>
+#include <QSet>
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+// The pictures live in a static library; its resources must be registered by hand.
+static void RegisterPictures()
+{
+    static const bool once = [] {
+        Q_INIT_RESOURCE(pictures);
+        return true;
+    }();
+    (void)once;
+}
+
+namespace {
+
+using plomvik::Holder;
+
+QImage Load(const QString& name)
+{
+    RegisterPictures();
+    return QImage(QStringLiteral(":/pictures/%1.png").arg(name));
+}
+
+// Empty when every pixel is opaque, otherwise where the first one is not.
+QString TranslucentPixel(const QImage& img)
+{
+    if (!img.hasAlphaChannel()) return {};
+    const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(argb.pixel(x, y)) != 255) return QStringLiteral("%1,%2").arg(x).arg(y);
+    return {};
+}
+
+int DistinctColours(const QImage& img)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) colours.insert(img.pixel(x, y) | 0xff000000u);
+    return int(colours.size());
+}
+
+TEST(Pictures, EveryHolderHasAnOpaquePictureOfItsSize)
+{
+    for (Holder h : plomvik::AllHolders()) {
+        const QString name = plomvik::HolderName(h);
+        SCOPED_TRACE(name.toStdString());
+        const QImage img = Load(name);
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(img.size(), plomvik::PixelSize(h));
+        EXPECT_FALSE(img.hasAlphaChannel());
+        EXPECT_EQ(TranslucentPixel(img), QString());
+    }
+}
+
+TEST(Pictures, EachRightPoseIsTheLeftOneMirrored)
+{
+    const std::vector<std::pair<Holder, Holder>> pairs = {
+        {Holder::Pic_Left1, Holder::Pic_Right1},     {Holder::Pic_Left2, Holder::Pic_Right2},
+        {Holder::Pic_Left_d1, Holder::Pic_Right_d1}, {Holder::Pic_Left_d2, Holder::Pic_Right_d2},
+        {Holder::Pic_Left_d3, Holder::Pic_Right_d3},
+    };
+    for (const auto& [left, right] : pairs) {
+        SCOPED_TRACE(plomvik::HolderName(right).toStdString());
+        const QImage l = Load(plomvik::HolderName(left)).convertToFormat(QImage::Format_RGB32);
+        const QImage r = Load(plomvik::HolderName(right)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(l.isNull());
+        EXPECT_EQ(r, l.mirrored(true, false));
+        EXPECT_NE(r, l) << "a symmetric pose cannot tell left from right";
+    }
+}
+
+TEST(Pictures, HelpWindowPicturesAndIcons)
+{
+    struct Case {
+        const char* name;
+        QSize size;
+        int maxColours;  // 0: no limit
+    };
+    const Case cases[] = {
+        {"Form4_Picture1", {118, 126}, 0}, {"Form4_Picture2", {36, 43}, 0}, {"Form4_Picture3", {34, 42}, 0},
+        {"Form4_Picture4", {39, 42}, 0},   {"Form3_Pic_view", {42, 31}, 0}, {"icon_32", {32, 32}, 16},
+        {"icon_16", {16, 16}, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage img = Load(QString::fromLatin1(c.name));
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(img.size(), c.size);
+        EXPECT_EQ(TranslucentPixel(img), QString());
+        if (c.maxColours) {
+            EXPECT_LE(DistinctColours(img), c.maxColours);
+        }
+    }
+}
+
+// The middle column of the playfield runs through sky, horizon and every band of the track.
+TEST(Pictures, PlayfieldMiddleColumnShowsSkyAndTrackBands)
+{
+    const QImage back = Load(QStringLiteral("Pic_Back"));
+    ASSERT_EQ(back.size(), QSize(593, 313));
+    const struct {
+        int row;
+        QRgb colour;
+    } rows[] = {
+        {0, qRgb(15, 16, 255)},     {73, qRgb(128, 255, 255)},  {74, qRgb(128, 255, 255)},
+        {78, qRgb(192, 255, 255)},  {95, qRgb(192, 255, 255)},  {96, qRgb(207, 255, 255)},
+        {119, qRgb(208, 255, 255)}, {143, qRgb(223, 255, 255)}, {191, qRgb(223, 255, 255)},
+        {192, qRgb(239, 255, 255)}, {241, qRgb(240, 255, 255)}, {293, qRgb(240, 255, 255)},
+        {294, qRgb(255, 255, 255)}, {312, qRgb(255, 255, 255)},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.row);
+        EXPECT_EQ(back.pixel(304, r.row) | 0xff000000u, r.colour | 0xff000000u);
+    }
+    // the track's bottom row spans columns 114 to 494, with pure white snow outside
+    EXPECT_EQ(back.pixel(113, 312) | 0xff000000u, qRgb(255, 255, 255));
+    EXPECT_EQ(back.pixel(114, 312) | 0xff000000u, qRgb(223, 223, 223));
+    EXPECT_EQ(back.pixel(494, 312) | 0xff000000u, qRgb(223, 223, 223));
+    EXPECT_EQ(back.pixel(495, 312) | 0xff000000u, qRgb(255, 255, 255));
+}
+
+TEST(Pictures, MapStripIsTheSameInEveryColumn)
+{
+    const QImage map = Load(QStringLiteral("Pic_Map"));
+    ASSERT_EQ(map.size(), QSize(593, 25));
+    for (int y = 0; y < map.height(); ++y)
+        for (int x = 1; x < map.width(); ++x)
+            ASSERT_EQ(map.pixel(x, y), map.pixel(0, y)) << "column " << x << " row " << y;
+    EXPECT_EQ(map.pixel(0, 0) | 0xff000000u, qRgb(80, 192, 255));
+    EXPECT_EQ(map.pixel(0, 11) | 0xff000000u, qRgb(80, 255, 255));
+    EXPECT_EQ(map.pixel(0, 13) | 0xff000000u, qRgb(255, 255, 255));
+    EXPECT_EQ(map.pixel(0, 15) | 0xff000000u, qRgb(240, 255, 255));
+    EXPECT_EQ(map.pixel(0, 24) | 0xff000000u, qRgb(208, 255, 255));
+}
+
+}  // namespace
