@@ -1026,21 +1026,22 @@ QImage CutToFigure(const QImage& pose, QRgb bg, int w, int h)
     return out;
 }
 
-QImage Smeared(const QImage& figure, QRgb bg)
+// The figure pushed to the right edge of a wider picture, with fainter copies
+// and speed lines trailing to the left as if she shot past.
+QImage Smeared(const QImage& figure, QRgb bg, int w)
 {
-    QImage out = Blank(figure.width(), figure.height(), bg);
-    // fainter copies trail to the left, then speed lines, then the figure itself
-    for (int shift : {6, 3}) {
-        const double fade = shift == 6 ? 0.7 : 0.45;
+    QImage out = Blank(w, figure.height(), bg);
+    const int x0 = w - figure.width();
+    auto stamp = [&](int dx, double fade) {
         for (int y = 0; y < figure.height(); ++y)
             for (int x = 0; x < figure.width(); ++x)
-                if (figure.pixel(x, y) != bg) Put(out, x - shift, y, Mix(figure.pixel(x, y), bg, fade));
-    }
-    for (int y : {9, 16, 23, 30})
-        for (int x = 0; x < 8 + (y % 3) * 2; ++x) Put(out, x, y, White);
-    for (int y = 0; y < figure.height(); ++y)
-        for (int x = 0; x < figure.width(); ++x)
-            if (figure.pixel(x, y) != bg) out.setPixel(x, y, figure.pixel(x, y));
+                if (figure.pixel(x, y) != bg) Put(out, x0 + x + dx, y, Mix(figure.pixel(x, y), bg, fade));
+    };
+    stamp(-5, 0.7);
+    stamp(-2, 0.45);
+    for (int y : {10, 17, 24, 31})
+        for (int x = 0; x < 7 + (y % 3) * 2; ++x) Put(out, x, y, White);
+    stamp(0, 0);
     return out;
 }
 
@@ -1204,7 +1205,7 @@ std::vector<Picture> AllPictures()
     all.push_back({QStringLiteral("Form4_Picture2"), CutToFigure(Idol(InfoGrey), InfoGrey, 36, 43)});
     all.push_back({QStringLiteral("Form4_Picture3"), CutToFigure(Mirror(Left1(InfoGrey)), InfoGrey, 34, 42)});
     all.push_back({QStringLiteral("Form4_Picture4"),
-                   Smeared(CutToFigure(Idol(InfoGrey), InfoGrey, 39, 42), InfoGrey)});
+                   Smeared(CutToFigure(Idol(InfoGrey), InfoGrey, 34, 42), InfoGrey, 39)});
     all.push_back({QStringLiteral("Form3_Pic_view"), CutToFigure(FlatView(InfoGrey, Sole), InfoGrey, 42, 31)});
     all.push_back({QStringLiteral("icon_32"), Icon(32)});
     all.push_back({QStringLiteral("icon_16"), Icon(16)});
