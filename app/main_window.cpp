@@ -149,7 +149,6 @@ void MainWindow::SetPaused(bool paused)
 {
     if (paused == scheduler_.Paused()) return;
     if (paused) {
-        CatchUpNow();
         pausedSince_ = clock_.elapsed();
     } else {
         pausedTotal_ += clock_.elapsed() - pausedSince_;

@@ -33,6 +33,12 @@ void Scheduler::Run(int ms, bool realTime)
     if (paused_) return;
     TakeStock();
     const int64_t end = now_ + std::max(0, ms);
+    if (realTime) {
+        // A timer a whole interval or more behind ticks once, now, as a desktop
+        // toolkit would after a stall; the ticks it missed are dropped.
+        for (Schedule& s : schedules_)
+            if (s.scheduled && end - s.due >= std::max(1, s.interval)) s.due = end;
+    }
     auto timers = form_.Timers();
     for (;;) {
         if (paused_ || form_.Ended) break;
@@ -44,10 +50,8 @@ void Scheduler::Run(int ms, bool realTime)
         }
         if (next < 0) break;
         Schedule& s = schedules_[next];
-        const bool late = realTime && end - s.due >= s.interval;
         now_ = std::max(now_, s.due);
-        // A late timer keeps its interval from the present, not from the missed tick.
-        s.due = (late ? end : now_) + std::max(1, s.interval);
+        s.due = now_ + std::max(1, s.interval);
         (form_.*timers[next].Tick)();
         TakeStock();
     }

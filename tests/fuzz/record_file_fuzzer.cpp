@@ -1,0 +1,70 @@
+// Feeds arbitrary bytes to the record-file reader, both as a pure parse and
+// through start-up of the race screen, and checks what the game relies on.
+
+#include "app/form1.h"
+#include "records/record_parser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+namespace {
+
+class QuietPlatform : public plomvik::Platform {
+public:
+    int messages = 0;
+    void Randomize() override {}
+    float Rnd() override { return 0.25f; }
+    QDate Today() override { return QDate(2026, 12, 21); }
+    plomvik::MsgBoxResult MsgBox(const QString&, plomvik::MsgBoxStyle, const QString&) override
+    {
+        ++messages;
+        return plomvik::MsgBoxResult::Ok;
+    }
+    void ShowModal(plomvik::SecondaryWindow) override {}
+    void DiscardSecondaryWindows() override {}
+    void End() override {}
+};
+
+void Require(bool ok)
+{
+    if (!ok) std::abort();
+}
+
+bool IsFlag(int16_t v) { return v == 0 || v == -1; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static QTemporaryDir dir;
+    static const bool inDir = QDir::setCurrent(dir.path());
+    Require(inDir);
+
+    const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
+    const plomvik::RecordFileContent parsed = plomvik::ParseRecordFile(bytes);
+    Require(parsed.LinesRead >= 0 && parsed.LinesRead <= plomvik::RecordFileLines);
+    Require(parsed.Failed || parsed.LinesRead == plomvik::RecordFileLines);
+
+    QFile file(QStringLiteral("pv1mem"));
+    Require(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+
+    QuietPlatform platform;
+    plomvik::RecordBook book;
+    plomvik::Form1 form(book, platform);
+    form.StartUp();
+    const plomvik::GameState& s = form.state;
+    Require(IsFlag(s.ExcellentBeginner) && IsFlag(s.ExcellentIntermediate) && IsFlag(s.ExcellentAdvanced));
+    // A damaged file is reported once, a whole one not at all.
+    Require(platform.messages == (parsed.Failed ? 1 : 0));
+    Require(form.mnuSuper.Enabled == form.SuperUnlocked() || parsed.Failed);
+    for (int l = 0; l < 3; ++l)
+        for (int r = 0; r < 3; ++r) {
+            Require(book.Table[l][r].Time == parsed.Table[l][r].Time);
+            Require(book.Table[l][r].Shoes == parsed.Table[l][r].Shoes);
+        }
+    return 0;
+}
