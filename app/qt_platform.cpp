@@ -1,10 +1,7 @@
 #include "app/qt_platform.h"
 
-#if __has_include("info/how_to_play_window.h")
 #include "info/how_to_play_window.h"
 #include "info/version_window.h"
-#define PLOMVIK_HAS_INFO 1
-#endif
 #include "records/record_window.h"
 
 #include <QDateTime>
@@ -54,12 +51,8 @@ void QtPlatform::ShowModal(SecondaryWindow window)
     std::unique_ptr<QDialog> dialog;
     switch (window) {
     case SecondaryWindow::Form2: dialog = std::make_unique<RecordWindow>(book_, parent_); break;
-#ifdef PLOMVIK_HAS_INFO
     case SecondaryWindow::Form3: dialog = std::make_unique<VersionWindow>(parent_); break;
     case SecondaryWindow::Form4: dialog = std::make_unique<HowToPlayWindow>(parent_); break;
-#else
-    default: return;
-#endif
     }
     open_ = dialog.get();
     if (setPaused) setPaused(true);

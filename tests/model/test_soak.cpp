@@ -93,8 +93,9 @@ private:
         const bool falling = f().Tim_Crush1.Enabled;
         s_->scheduler.Advance(ms);
         // A fall that ended by itself, with the race still on, shows her again.
-        if (falling && !f().Tim_Crush1.Enabled && f().mnuRetry.Enabled && !f().Tim_Ending.Enabled)
+        if (falling && !f().Tim_Crush1.Enabled && f().mnuRetry.Enabled && !f().Tim_Ending.Enabled) {
             EXPECT_TRUE(f().Pic_own.Visible) << "the heroine stayed hidden after a fall";
+        }
     }
 
     void Event()
@@ -179,7 +180,9 @@ private:
             for (int r = 0; r < 3; ++r) {
                 const int16_t t = s_->book.Table[l][r].Time;
                 ASSERT_TRUE((t >= 0 && t <= 2000) || t == EmptyTime) << "time " << t;
-                if (r > 0) ASSERT_LE(s_->book.Table[l][r - 1].Time, t) << "level " << l + 1 << " unsorted";
+                if (r > 0) {
+                    ASSERT_LE(s_->book.Table[l][r - 1].Time, t) << "level " << l + 1 << " unsorted";
+                }
             }
         for (const ShownMessage& m : s_->platform.messages)
             ASSERT_NE(m.style, MsgBoxStyle::CriticalOk) << "record-file failure in a healthy folder";

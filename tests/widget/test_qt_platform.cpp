@@ -1,0 +1,102 @@
+// The desktop platform: message boxes as the game asks for them, modal windows
+// that stop the race clock while they are open, numbers strictly below 1.
+
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace plomvik {
+namespace {
+
+class QtPlatformTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString oldDir = QDir::currentPath();
+    std::unique_ptr<MainWindow> w;
+
+    void SetUp() override
+    {
+        QDir::setCurrent(dir.path());
+        w = std::make_unique<MainWindow>();
+        w->show();
+    }
+    void TearDown() override
+    {
+        w.reset();
+        QDir::setCurrent(oldDir);
+    }
+    // Runs check on the modal window the next action opens, then lets it go.
+    static void WhileModal(std::function<void(QWidget*)> check)
+    {
+        QTimer::singleShot(0, [check] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr);
+            check(modal);
+        });
+    }
+};
+
+TEST_F(QtPlatformTest, ClearingAsksWithExclamationYesNoAndYesAsDefault)
+{
+    bool asked = false;
+    WhileModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        asked = true;
+        EXPECT_EQ(box->windowTitle(), "Caution MsgBox");
+        EXPECT_EQ(box->text(), QString::fromUtf8("本当に初期化しますか。"));
+        EXPECT_EQ(box->icon(), QMessageBox::Warning);
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Yes));
+        box->button(QMessageBox::No)->click();
+    });
+    w->action("mnuRecordClear")->trigger();
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(QFile::exists("pv1mem"));  // No changes nothing
+}
+
+TEST_F(QtPlatformTest, RaceClockStandsStillBehindAModalWindow)
+{
+    w->form().Com_Start_Click();
+    w->DriveTimers();
+    const char* items[] = {"mnuVirsion", "mnuPlayingWay", "mnuRecordView"};
+    for (const char* item : items) {
+        SCOPED_TRACE(item);
+        bool seen = false;
+        WhileModal([&](QWidget* modal) {
+            seen = true;
+            EXPECT_TRUE(w->scheduler().Paused());
+            const int before = w->scheduler().Now();
+            w->DriveTimers();  // what the driver does when its timer fires behind the window
+            EXPECT_EQ(w->scheduler().Now(), before);
+            qobject_cast<QDialog*>(modal)->accept();
+        });
+        w->action(item)->trigger();
+        EXPECT_TRUE(seen);
+        EXPECT_FALSE(w->scheduler().Paused());
+    }
+}
+
+TEST_F(QtPlatformTest, RandomNumbersStayBelowOne)
+{
+    Platform& p = w->platform();
+    p.Randomize();
+    for (int i = 0; i < 100000; ++i) {
+        const float r = p.Rnd();
+        ASSERT_GE(r, 0.0f);
+        ASSERT_LT(r, 1.0f);
+    }
+}
+
+}  // namespace
+}  // namespace plomvik
