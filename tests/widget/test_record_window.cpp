@@ -64,6 +64,7 @@ TEST_F(RecordWindowTest, HasTheLayoutsFrameAndControls)
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                           Qt::WindowContextHelpButtonHint));
     EXPECT_NE(w.minimumSize(), w.maximumSize()) << "the border stays sizable";
+    EXPECT_FALSE(w.windowIcon().isNull());
 
     auto* label = w.findChild<QLabel*>("Lab_Record");
     ASSERT_NE(label, nullptr);
