@@ -1,6 +1,6 @@
 #pragma once
-// The layouts name the Japanese Gothic faces of the original desktop; on Debian the
-// IPA Gothic faces stand in for them.
+// The layouts name two Japanese Gothic faces, one proportional and one fixed
+// pitch; on Debian the IPA Gothic faces stand in for them.
 
 namespace plomvik {
 
