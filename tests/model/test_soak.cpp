@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "app/scheduler.h"
 #include "fake_platform.h"
+#include "scripted_player.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -27,6 +28,7 @@ struct Session {
     RecordBook book;
     Form1 form{book, platform};
     Scheduler scheduler{form};
+    ScriptedPlayer player{form, scheduler};
 };
 
 bool SameBook(const RecordBook& a, const RecordBook& b)
@@ -41,7 +43,17 @@ bool SameBook(const RecordBook& a, const RecordBook& b)
 
 class Soak {
 public:
-    explicit Soak(unsigned seed) : rng_(seed) { NewSession(); }
+    explicit Soak(unsigned seed) : rng_(seed)
+    {
+        // Excellent results on every level, so the Super shoes are there from the start.
+        QFile file(QStringLiteral("pv1mem"));
+        file.open(QIODevice::WriteOnly);
+        file.write("600\nf\n2026-01-01\n9999\nx\n\n9999\nx\n\n"
+                   "690\nh\n2026-01-02\n9999\nx\n\n9999\nx\n\n"
+                   "740\np\n2026-01-03\n9999\nx\n\n9999\nx\n\n0\n");
+        file.close();
+        NewSession();
+    }
 
     void Run(long events)
     {
@@ -60,6 +72,7 @@ private:
     void NewSession()
     {
         s_ = std::make_unique<Session>();
+        s_->player.PollMs = 20;
         for (int i = 0; i < 64; ++i) s_->platform.randoms.push_back(float(Roll(1000)) / 1000.0f);
         s_->form.Form_Load();
         if (expected_) {
@@ -73,20 +86,6 @@ private:
 
     void Press(int16_t b) { f().Form_MouseDown(b, 0, 100, 100); }
     void Release(int16_t b) { f().Form_MouseUp(b, 0, 100, 100); }
-
-    // A competent stroke: wind up on the side that keeps her on the track.
-    void GoodStroke()
-    {
-        const GameState& st = f().state;
-        int16_t b = f().Pic_own.Left > 4100 ? 2 : 1;
-        if (st.Stance == 1) b = 2;
-        if (st.Stance == 2) b = 1;
-        // As many charge ticks as the shoes allow without over-charging.
-        const int ticks = st.ChargeStep >= 20 ? 1 : st.ChargeStep >= 13 ? 3 : 4;
-        Press(b);
-        Wait(ticks * 100 + 20 + 10 * Roll(5));
-        Release(b);
-    }
 
     void Wait(int ms)
     {
@@ -102,7 +101,9 @@ private:
     {
         Form1& form = f();
         for (int i = 0; i < 4; ++i) s_->platform.randoms.push_back(float(Roll(1000)) / 1000.0f);
-        const int r = Roll(1000);
+        // A good player is disturbed by a menu or a stray click only now and then.
+        const bool racing = !form.Com_Start.Enabled;
+        const int r = goodPlayer_ && racing && Roll(200) != 0 ? 999 : Roll(1000);
         if (form.Com_Start.Enabled && r < 150) {
             // Between races: settings, then a new race.
             const int pick = Roll(10);
@@ -119,23 +120,24 @@ private:
                 ++races;
                 levelsPlayed |= 1 << form.state.Level;
                 shoesPlayed |= 1 << (form.state.MaxSpeed / 50);
-                goodPlayer_ = Roll(3) != 0;
+                goodPlayer_ = Roll(12) == 0;
                 form.Com_Start_Click();
             }
-        } else if (r < 152) {
+        } else if (r < 152 && Roll(10) == 0) {
             s_->platform.answers.push_back(Roll(2) ? MsgBoxResult::Yes : MsgBoxResult::No);
             form.mnuRecordClear_Click();
         } else if (r < 154) {
             const int w = Roll(3);
             w == 0 ? form.mnuRecordView_Click() : w == 1 ? form.mnuPlayingWay_Click() : form.mnuVirsion_Click();
-        } else if (r < 156 && form.mnuRetry.Enabled) {
+        } else if (r < 158 && form.mnuRetry.Enabled) {
             form.mnuRetry_Click();
-        } else if (r < 158 && form.mnuRetryover.Enabled) {
+        } else if (r < 162 && form.mnuRetryover.Enabled) {
             form.mnuRetryover_Click();
-        } else if (r < 159) {
+        } else if (r < 163 && Roll(5) == 0) {
             Quit();
-        } else if (goodPlayer_ && form.state.InputMode == 1 && r < 900) {
-            GoodStroke();
+        } else if (goodPlayer_ && racing && r >= 990) {
+            s_->player.Poll();
+            Wait(s_->player.PollMs);
         } else if (r < 700) {
             const int16_t b = int16_t(1 + Roll(2) + (Roll(20) == 0 ? 2 : 0));  // now and then the middle one
             Roll(2) ? Press(b) : Release(b);
@@ -146,6 +148,8 @@ private:
             Wait(800);
             ++finishes;
         }
+        // As the window does after every event: timers switched by it are noted now.
+        s_->scheduler.TakeStock();
     }
 
     void Quit()
@@ -211,6 +215,7 @@ TEST(SoakTest, AMillionRandomEventsKeepEveryPromise)
         EXPECT_GT(soak.races, 1000);
         EXPECT_GT(soak.finishes, 10);
         EXPECT_EQ(soak.levelsPlayed, 0b1110);
+        EXPECT_EQ(soak.shoesPlayed, (1 << 4) | (1 << 5) | (1 << 6) | (1 << 7));  // MaxSpeed / 50
         EXPECT_GT(soak.quits, 100);
     }
     std::cout << "races " << soak.races << ", finishes " << soak.finishes << ", quits " << soak.quits << "\n";
