@@ -52,6 +52,50 @@ void BM_PaintBusyFrame(benchmark::State& st)
 }
 BENCHMARK(BM_PaintBusyFrame)->Unit(benchmark::kMicrosecond);
 
+// What every 30 ms costs during a glide: one race-loop tick and the repaint it causes.
+void BM_RaceTickAndRepaint(benchmark::State& st)
+{
+    using namespace plomvik;
+    NullPlatform platform;
+    RecordBook book;
+    Form1 form(book, platform);
+    form.StartUp();
+    form.StartRace();
+    GameState& s = form.state;
+    s.InputMode = 1;
+    s.Stance = 1;
+    s.Speed = 150;
+    s.ButtonState = 3;
+    s.Distance = 45000;
+    s.HazardTable[4] = 1;
+    s.HazardDrift = -0.2f;
+    form.mnuHockey_Click();
+    form.Pic_own.Visible = true;
+    form.Pic_own.SetPicture(Holder::Pic_Right2);
+    form.Tim_Move.Enabled = true;
+    form.Ima_Hazard = {4300, 2500, 700, 600, true, Holder::Ima_Haz_Hall1};
+    form.Ima_View_Right = {5400, 2000, 600, 480, true, Holder::Ima_Kan_Kin};
+    form.Ima_View_Left = {2600, 3000, 900, 720, true, Holder::Ima_Ohen};
+    RaceView view(form);
+    QImage frame(610, 399, QImage::Format_RGB32);
+    // Each iteration starts again from this tick.
+    const GameState state = s;
+    const PictureBox own = form.Pic_own;
+    const Image hazard = form.Ima_Hazard, right = form.Ima_View_Right, left = form.Ima_View_Left;
+    for (auto _ : st) {
+        s = state;
+        form.Pic_own = own;
+        form.Ima_Hazard = hazard;
+        form.Ima_View_Right = right;
+        form.Ima_View_Left = left;
+        form.Tim_Move_Timer();
+        QPainter p(&frame);
+        view.PaintFrame(p);
+        benchmark::DoNotOptimize(frame.bits());
+    }
+}
+BENCHMARK(BM_RaceTickAndRepaint)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv)

@@ -144,7 +144,8 @@ private:
         } else {
             Wait(Roll(400));
         }
-        if (form.Tim_Ending.Enabled && form.state.EndingStep == 1) {
+        // A quit above has begun a new session: look at the form that runs now.
+        if (f().Tim_Ending.Enabled && f().state.EndingStep == 1) {
             Wait(800);
             ++finishes;
         }
