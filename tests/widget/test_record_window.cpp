@@ -88,6 +88,32 @@ TEST_F(RecordWindowTest, HasTheLayoutsFrameAndControls)
     EXPECT_FALSE(ok->autoDefault());
 }
 
+TEST_F(RecordWindowTest, EveryLineShowsWholeInsideTheBorder)
+{
+    RecordWindow w(SampleBook(), &mainWindow);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    auto* label = w.findChild<QLabel*>("Lab_Record");
+    ASSERT_NE(label, nullptr);
+    const QImage img = label->grab().toImage();
+    const int width = img.width(), height = img.height();
+    auto ink = [&](int x, int y) { return qGray(img.pixel(x, y)) < 160; };
+
+    // The single-line border on all four sides.
+    for (QPoint p : {QPoint(0, height / 2), QPoint(width - 1, height / 2), QPoint(width / 2, 0),
+                     QPoint(width / 2, height - 1)})
+        EXPECT_TRUE(ink(p.x(), p.y())) << p.x() << "," << p.y();
+
+    // The lowest text is the advanced table's row 3, the 14th of the 15 lines: it is
+    // drawn, and it ends clear of the bottom border instead of being cut by it.
+    int lowest = -1;
+    for (int y = 2; y < height - 2; ++y)
+        for (int x = 2; x < width - 2; ++x)
+            if (ink(x, y)) lowest = y;
+    EXPECT_GT(lowest, height * 3 / 4);
+    EXPECT_LT(lowest, height - 4);
+}
+
 TEST_F(RecordWindowTest, OkClosesTheModalWindowAndTheNextOpeningShowsTheNewBook)
 {
     RecordBook book = SampleBook();
