@@ -104,10 +104,9 @@ void MainWindow::BuildMenuBar()
             }
             QAction* a = qmenu->addAction(entry.Item->Caption);
             a->setObjectName(QString::fromLatin1(entry.Name));
-            a->setCheckable(true);
             auto click = entry.Click;
             connect(a, &QAction::triggered, this, [this, click, a] {
-                // The model owns the check marks; undo Qt's own toggle first.
+                // The model owns the check marks; undo Qt's own toggle of a checked item first.
                 a->setChecked(false);
                 CatchUpNow();
                 (form_.*click)();
@@ -164,6 +163,8 @@ void MainWindow::AfterEvent()
     scheduler_.TakeStock();
     for (const auto& [item, a] : actions_) {
         a->setEnabled(item->Enabled);
+        // Only a checked item is checkable, so the others show no empty box beside them.
+        a->setCheckable(item->Checked);
         a->setChecked(item->Checked);
     }
     start_->setEnabled(form_.Com_Start.Enabled);

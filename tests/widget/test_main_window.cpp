@@ -85,6 +85,22 @@ TEST_F(MainWindowTest, ChoosingShoesMovesTheCheckMarkInTheMenu)
     EXPECT_TRUE(w->action("mnuHispeed")->isChecked());
 }
 
+TEST_F(MainWindowTest, OnlyACheckedItemShowsAMarkInItsMenu)
+{
+    // A menu item without a check mark shows nothing beside its caption, no empty box.
+    auto showsBox = [&](const char* name) { return w->action(name)->isCheckable(); };
+    for (const char* name : {"mnuRecordView", "mnuStart", "mnuEnd", "mnuHockey", "mnuMiddle", "mnuVirsion"})
+        EXPECT_FALSE(showsBox(name)) << name;
+    EXPECT_TRUE(showsBox("mnuFigure") && w->action("mnuFigure")->isChecked());
+
+    w->action("mnuHockey")->trigger();
+    EXPECT_TRUE(showsBox("mnuHockey") && w->action("mnuHockey")->isChecked());
+    EXPECT_FALSE(showsBox("mnuFigure"));
+    w->action("mnuStart")->trigger();
+    EXPECT_FALSE(showsBox("mnuStart"));
+    EXPECT_FALSE(w->action("mnuStart")->isChecked());
+}
+
 TEST_F(MainWindowTest, PressesAnywhereButTheStartButtonReachTheStrokeHandlers)
 {
     // A press sets the button state to held, whatever else it does.
