@@ -51,7 +51,8 @@ int16_t ShiftCode(Qt::KeyboardModifiers m)
 RaceView::RaceView(Form1& form, QWidget* parent) : QWidget(parent), form_(form)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFixedSize(610, 399);
+    // The window stays sizable; the controls keep their places whatever its size.
+    resize(610, 399);
     timeFont_ = QFont(QString::fromUtf8("ＭＳ Ｐゴシック"));
     timeFont_.setPixelSize(21);
     messageFont_ = QFont(QString::fromUtf8("ＭＳ Ｐゴシック"));
@@ -84,7 +85,7 @@ void RaceView::PaintFrame(QPainter& p) const
 {
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(QRect(0, 0, 610, 399), palette().color(QPalette::Button));
+    p.fillRect(rect().united(QRect(0, 0, 610, 399)), palette().color(QPalette::Button));
 
     // The map strip and its marker, which its strip clips.
     const QRectF map = PxRect(form_.Pic_Map.Left, form_.Pic_Map.Top, form_.Pic_Map.Width, form_.Pic_Map.Height);

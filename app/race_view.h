@@ -25,6 +25,7 @@ class RaceView : public QWidget {
     Q_OBJECT
 public:
     explicit RaceView(Form1& form, QWidget* parent = nullptr);
+    QSize sizeHint() const override { return {610, 399}; }
 
     // Draws the whole client area (but the Start button) as the model stands.
     void PaintFrame(QPainter& p) const;

@@ -101,6 +101,26 @@ TEST_F(MainWindowTest, OnlyACheckedItemShowsAMarkInItsMenu)
     EXPECT_FALSE(w->action("mnuStart")->isChecked());
 }
 
+TEST_F(MainWindowTest, ResizingTheWindowMovesNothing)
+{
+    EXPECT_NE(w->minimumSize(), w->maximumSize()) << "the border stays sizable";
+    const QPoint field = w->raceView()->mapTo(w.get(), QPoint(0, 0));
+    const QPoint start = w->startButton()->mapTo(w.get(), QPoint(0, 0));
+    for (QSize size : {QSize(800, 600), QSize(400, 300)}) {
+        w->resize(size);
+        QTest::qWait(20);
+        EXPECT_EQ(w->size(), size) << "the window takes any size";
+        EXPECT_EQ(w->raceView()->mapTo(w.get(), QPoint(0, 0)), field);
+        EXPECT_EQ(w->startButton()->mapTo(w.get(), QPoint(0, 0)), start);
+        EXPECT_EQ(w->startButton()->size(), QSize(105, 25));
+    }
+    // Grown, the window shows its bare colour beyond the layout.
+    w->resize(800, 600);
+    QTest::qWait(20);
+    const QImage shot = w->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(shot.width() - 3, shot.height() - 3)), w->palette().color(QPalette::Button));
+}
+
 TEST_F(MainWindowTest, PressesAnywhereButTheStartButtonReachTheStrokeHandlers)
 {
     // A press sets the button state to held, whatever else it does.
