@@ -71,8 +71,10 @@ QRectF RaceView::TimeRect() const
 {
     // The clock sizes itself to its text and keeps its left edge.
     const Label& l = form_.Lab_Time;
-    const qreal w = QFontMetricsF(timeFont_).horizontalAdvance(l.Caption) + 4;
-    return QRectF(l.Left / Px, l.Top / Px, std::max<qreal>(w, l.Width / Px), l.Height / Px);
+    const QFontMetricsF metrics(timeFont_);
+    const qreal w = metrics.horizontalAdvance(l.Caption) + 4;
+    return QRectF(l.Left / Px, l.Top / Px, std::max<qreal>(w, l.Width / Px),
+                  std::max<qreal>(metrics.height(), l.Height / Px));
 }
 
 void RaceView::paintEvent(QPaintEvent*)
@@ -127,8 +129,16 @@ void RaceView::PaintFrame(QPainter& p) const
     for (const Message& m : messages) {
         if (!m.label->Visible) continue;
         p.setPen(m.colour);
-        p.drawText(QPointF(m.label->Left / Px, m.label->Top / Px + QFontMetricsF(messageFont_).ascent()),
-                   m.label->Caption);
+        // The stand-in face runs wider than the one the layout was measured in:
+        // narrow the words to their label's width so none runs off the playfield.
+        const QFontMetricsF metrics(messageFont_);
+        const qreal width = metrics.horizontalAdvance(m.label->Caption);
+        const qreal fit = width > m.label->Width / Px ? m.label->Width / Px / width : 1.0;
+        p.save();
+        p.translate(m.label->Left / Px, m.label->Top / Px + metrics.ascent());
+        p.scale(fit, 1.0);
+        p.drawText(QPointF(0, 0), m.label->Caption);
+        p.restore();
     }
     for (const PictureBox* pb : {&form_.Pic_own, &form_.Pic_Demo, &form_.Pic_Cerif, &form_.Pic_Signal}) {
         if (!pb->Visible || pb->Picture == Holder::None) continue;

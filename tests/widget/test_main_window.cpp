@@ -177,6 +177,25 @@ TEST_F(MainWindowTest, FirstFramePaintsSkyTrackAndSnowAsDrawn)
     EXPECT_EQ(QColor(img.pixel(300, 8 + 13)).rgb() & 0xffffff, 0xffffffu);
 }
 
+TEST_F(MainWindowTest, AMessageStaysWithinItsLabelsWidth)
+{
+    // The stand-in face is wider than the layout's; the words must still end inside the label.
+    const QImage img = Frame();
+    const Label& l = w->form().Lab_Select1;
+    ASSERT_TRUE(l.Visible);
+    const QPoint back(8, 48);
+    const int right = back.x() + int((l.Left + l.Width) / TwipsPerPixel) + 1;
+    const int top = back.y() + int(l.Top / TwipsPerPixel);
+    int magenta = 0, beyond = 0;
+    for (int y = top; y < top + 30; ++y)
+        for (int x = back.x(); x < back.x() + 593; ++x) {
+            const QColor c(img.pixel(x, y));
+            if (c.red() > 200 && c.green() < 150 && c.blue() > 200) (x >= right ? beyond : magenta)++;
+        }
+    EXPECT_GT(magenta, 100);  // the words are there
+    EXPECT_EQ(beyond, 0);
+}
+
 TEST_F(MainWindowTest, WaitingRepaintsNothing)
 {
     const int before = w->repaints();
