@@ -66,7 +66,7 @@ void Form1::ClockStep()
 void Form1::GiveUp()
 {
     state.InputMode = 2;
-    for (Timer* t : {&Tim_Move, &Tim_Crush1, &Tim_Idol, &Tim_Wait, &Tim_Map}) t->Enabled = false;
+    StopRaceTimers();
     Pic_own.Visible = false;
 
     // The crying heroine stands where the skater was.

@@ -161,6 +161,11 @@ public:
     float StepFactor() const;
     // All three Excellent flags set.
     bool SuperUnlocked() const;
+    // The five race timers every end of a race stops, in the same order.
+    void StopRaceTimers();
+    // What every start of a fall does: strokes locked, the sequence armed at
+    // its entry step, the standing clock on, the glide and the charge stopped.
+    void BeginFall(int16_t entryStep);
 
     RecordBook& Book() { return book_; }
     const RecordBook& Book() const { return book_; }

@@ -105,7 +105,7 @@ void Form1::StartRace()
 void Form1::RetryRace()
 {
     state.InputMode = 2;
-    for (Timer* t : {&Tim_Move, &Tim_Crush1, &Tim_Idol, &Tim_Wait, &Tim_Map}) t->Enabled = false;
+    StopRaceTimers();
     mnuRetry.Enabled = false;
     mnuRetryover.Enabled = false;
     Pic_Signal.Visible = false;
@@ -113,6 +113,11 @@ void Form1::RetryRace()
     Pic_Demo.SetPicture(Holder::Pic_Fight);
     Pic_Demo.Visible = true;
     StartRace();
+}
+
+void Form1::StopRaceTimers()
+{
+    for (Timer* t : {&Tim_Move, &Tim_Crush1, &Tim_Idol, &Tim_Wait, &Tim_Map}) t->Enabled = false;
 }
 
 void Form1::EndOfRaceOffer()

@@ -1,6 +1,8 @@
 // A repaint of a busy race frame, offscreen: every slot, label and hazard shown.
 
 #include "app/race_view.h"
+#include "fake_platform.h"
+#include "mid_race.h"
 
 #include <QApplication>
 #include <QImage>
@@ -9,24 +11,12 @@
 
 namespace {
 
-class NullPlatform : public plomvik::Platform {
-public:
-    void Randomize() override {}
-    float Rnd() override { return 0.5f; }
-    QDate Today() override { return QDate(2026, 12, 21); }
-    plomvik::MsgBoxResult MsgBox(const QString&, plomvik::MsgBoxStyle, const QString&) override
-    {
-        return plomvik::MsgBoxResult::Ok;
-    }
-    void ShowModal(plomvik::SecondaryWindow) override {}
-    void DiscardSecondaryWindows() override {}
-    void End() override {}
-};
+using plomvik::test::FakePlatform;
 
 void BM_PaintBusyFrame(benchmark::State& st)
 {
     using namespace plomvik;
-    NullPlatform platform;
+    FakePlatform platform;
     RecordBook book;
     Form1 form(book, platform);
     form.StartUp();
@@ -56,38 +46,16 @@ BENCHMARK(BM_PaintBusyFrame)->Unit(benchmark::kMicrosecond);
 void BM_RaceTickAndRepaint(benchmark::State& st)
 {
     using namespace plomvik;
-    NullPlatform platform;
+    FakePlatform platform;
     RecordBook book;
     Form1 form(book, platform);
-    form.StartUp();
-    form.StartRace();
-    GameState& s = form.state;
-    s.InputMode = 1;
-    s.Stance = 1;
-    s.Speed = 150;
-    s.ButtonState = 3;
-    s.Distance = 45000;
-    s.HazardTable[4] = 1;
-    s.HazardDrift = -0.2f;
-    form.mnuHockey_Click();
-    form.Pic_own.Visible = true;
-    form.Pic_own.SetPicture(Holder::Pic_Right2);
-    form.Tim_Move.Enabled = true;
-    form.Ima_Hazard = {4300, 2500, 700, 600, true, Holder::Ima_Haz_Hall1};
-    form.Ima_View_Right = {5400, 2000, 600, 480, true, Holder::Ima_Kan_Kin};
-    form.Ima_View_Left = {2600, 3000, 900, 720, true, Holder::Ima_Ohen};
+    bench::SetUpMidRace(form);
     RaceView view(form);
     QImage frame(610, 399, QImage::Format_RGB32);
     // Each iteration starts again from this tick.
-    const GameState state = s;
-    const PictureBox own = form.Pic_own;
-    const Image hazard = form.Ima_Hazard, right = form.Ima_View_Right, left = form.Ima_View_Left;
+    const bench::MidRaceSnapshot start = bench::MidRaceSnapshot::Of(form);
     for (auto _ : st) {
-        s = state;
-        form.Pic_own = own;
-        form.Ima_Hazard = hazard;
-        form.Ima_View_Right = right;
-        form.Ima_View_Left = left;
+        start.Restore(form);
         form.Tim_Move_Timer();
         QPainter p(&frame);
         view.PaintFrame(p);

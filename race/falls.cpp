@@ -23,6 +23,16 @@ Holder FramePicture(int16_t stance, int frame)
 
 }  // namespace
 
+void Form1::BeginFall(int16_t entryStep)
+{
+    state.InputMode = 2;
+    state.FallStep = entryStep;
+    Tim_Crush1.Enabled = true;
+    Tim_Idol.Enabled = true;
+    Tim_Move.Enabled = false;
+    Tim_Wait.Enabled = false;
+}
+
 void Form1::Tim_Crush1_Timer()
 {
     // 1. The step that FallStep names; each sets the next one.

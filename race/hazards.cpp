@@ -100,12 +100,7 @@ void Form1::HazardStep()
             if (haz - 400.0f < own && haz + w - 400.0f > own) {
                 Pic_own.Visible = false;
                 Ima_Hazard.Picture = Holder::Ima_Haz_Hall2;
-                Tim_Wait.Enabled = false;
-                state.InputMode = 2;
-                state.FallStep = 6;
-                Tim_Idol.Enabled = true;
-                Tim_Crush1.Enabled = true;
-                Tim_Move.Enabled = false;
+                BeginFall(6);
             } else {
                 // The Great: passing a drifting hole on the side it drifts to, at speed.
                 bool great = false;
@@ -123,12 +118,7 @@ void Form1::HazardStep()
             Pic_Cerif.Left = Pic_own.Left - 120.0f;
             Pic_Cerif.SetPicture(Holder::Pic_C_Ouch);
             Pic_Cerif.Visible = true;
-            Tim_Wait.Enabled = false;
-            state.InputMode = 2;
-            state.FallStep = 8;
-            Tim_Idol.Enabled = true;
-            Tim_Crush1.Enabled = true;
-            Tim_Move.Enabled = false;
+            BeginFall(8);
         }
     }
 

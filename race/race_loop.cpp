@@ -102,12 +102,7 @@ void Form1::Tim_Move_Timer()
 
         const bool offTrack = state.Stance == 2 ? Pic_own.Left < TrackLeftBound : Pic_own.Left > TrackRightBound;
         if (offTrack) {
-            Tim_Wait.Enabled = false;
-            state.InputMode = 2;
-            state.FallStep = 2;
-            Tim_Idol.Enabled = true;
-            Tim_Crush1.Enabled = true;
-            Tim_Move.Enabled = false;  // Speed keeps its value; the tick goes on
+            BeginFall(2);  // Speed keeps its value; the tick goes on
         }
     }
 
@@ -157,9 +152,7 @@ void Form1::Tim_Move_Timer()
         } else {
             // Mended: after a hole hit the hole's own sequence keeps FallStep 6,
             // or she would stay hidden for good; the other effects are the same.
-            if (!holeHit) state.FallStep = 3;
-            state.InputMode = 2;
-            Tim_Crush1.Enabled = true;
+            BeginFall(holeHit ? 6 : 3);
         }
         Tim_Wait.Enabled = false;
         Tim_Idol.Enabled = true;

@@ -36,13 +36,8 @@ void Form1::StrokePress(int16_t Button, int16_t, float, float)
     }
 
     // Out of order: the side she already glides to. Charge and Stance stay.
-    state.InputMode = 2;
-    Tim_Move.Enabled = false;
-    Tim_Wait.Enabled = false;
-    state.FallStep = 2;
     state.Speed = 0;
-    Tim_Idol.Enabled = true;
-    Tim_Crush1.Enabled = true;
+    BeginFall(2);
 }
 
 void Form1::StrokeRelease(int16_t Button, int16_t, float, float)
@@ -77,14 +72,9 @@ void Form1::Tim_Wait_Timer()
     if (state.Charge < OverCharge) return;
 
     // Over-charge: a wind-up from standing falls to the right. Charge stays.
-    Tim_Move.Enabled = false;
     state.Speed = 0;
-    state.InputMode = 2;
-    state.FallStep = 1;
     if (state.Stance == 0) state.Stance = 1;
-    Tim_Idol.Enabled = true;
-    Tim_Crush1.Enabled = true;
-    Tim_Wait.Enabled = false;
+    BeginFall(1);
 }
 
 void Form1::Form_MouseDown(int16_t Button, int16_t Shift, float X, float Y) { StrokePress(Button, Shift, X, Y); }

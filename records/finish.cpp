@@ -22,7 +22,7 @@ void Form1::Tim_Ending_Timer()
 {
     switch (state.EndingStep) {
     case 1: {
-        for (Timer* t : {&Tim_Move, &Tim_Crush1, &Tim_Idol, &Tim_Wait, &Tim_Map}) t->Enabled = false;
+        StopRaceTimers();
         Pic_own.Visible = false;
         Pic_Demo.Left = Pic_own.Left;
         Pic_Demo.SetPicture(Holder::Pic_Fight);

@@ -2,6 +2,7 @@
 // through start-up of the race screen, and checks what the game relies on.
 
 #include "app/form1.h"
+#include "fake_platform.h"
 #include "records/record_parser.h"
 
 #include <QDir>
@@ -10,22 +11,6 @@
 #include <cstdlib>
 
 namespace {
-
-class QuietPlatform : public plomvik::Platform {
-public:
-    int messages = 0;
-    void Randomize() override {}
-    float Rnd() override { return 0.25f; }
-    QDate Today() override { return QDate(2026, 12, 21); }
-    plomvik::MsgBoxResult MsgBox(const QString&, plomvik::MsgBoxStyle, const QString&) override
-    {
-        ++messages;
-        return plomvik::MsgBoxResult::Ok;
-    }
-    void ShowModal(plomvik::SecondaryWindow) override {}
-    void DiscardSecondaryWindows() override {}
-    void End() override {}
-};
 
 void Require(bool ok)
 {
@@ -52,14 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     file.write(bytes);
     file.close();
 
-    QuietPlatform platform;
+    plomvik::test::FakePlatform platform;
     plomvik::RecordBook book;
     plomvik::Form1 form(book, platform);
     form.StartUp();
     const plomvik::GameState& s = form.state;
     Require(IsFlag(s.ExcellentBeginner) && IsFlag(s.ExcellentIntermediate) && IsFlag(s.ExcellentAdvanced));
     // A damaged file is reported once, a whole one not at all.
-    Require(platform.messages == (parsed.Failed ? 1 : 0));
+    Require(platform.messages.size() == (parsed.Failed ? 1u : 0u));
     Require(form.mnuSuper.Enabled == form.SuperUnlocked() || parsed.Failed);
     for (int l = 0; l < 3; ++l)
         for (int r = 0; r < 3; ++r) {

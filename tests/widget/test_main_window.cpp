@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/race_view.h"
+#include "window_fixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -15,24 +16,8 @@
 namespace plomvik {
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public WindowTest {
 protected:
-    QTemporaryDir dir;
-    QString oldDir = QDir::currentPath();
-    std::unique_ptr<MainWindow> w;
-
-    void SetUp() override
-    {
-        QDir::setCurrent(dir.path());
-        w = std::make_unique<MainWindow>();
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    }
-    void TearDown() override
-    {
-        w.reset();
-        QDir::setCurrent(oldDir);
-    }
     QImage Frame() const
     {
         QImage img(610, 399, QImage::Format_RGB32);

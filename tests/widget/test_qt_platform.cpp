@@ -2,6 +2,7 @@
 // that stop the race clock while they are open, numbers strictly below 1.
 
 #include "app/main_window.h"
+#include "window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,23 +19,8 @@
 namespace plomvik {
 namespace {
 
-class QtPlatformTest : public ::testing::Test {
+class QtPlatformTest : public WindowTest {
 protected:
-    QTemporaryDir dir;
-    QString oldDir = QDir::currentPath();
-    std::unique_ptr<MainWindow> w;
-
-    void SetUp() override
-    {
-        QDir::setCurrent(dir.path());
-        w = std::make_unique<MainWindow>();
-        w->show();
-    }
-    void TearDown() override
-    {
-        w.reset();
-        QDir::setCurrent(oldDir);
-    }
     // Runs check on the modal window the next action opens, then lets it go.
     static void WhileModal(std::function<void(QWidget*)> check)
     {
