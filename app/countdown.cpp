@@ -67,15 +67,8 @@ void Form1::GiveUp()
 {
     state.InputMode = 2;
     StopRaceTimers();
-    Pic_own.Visible = false;
-
-    // The crying heroine stands where the skater was.
-    Pic_Demo.Left = Pic_own.Left;
-    Pic_Demo.SetPicture(Holder::Pic_Why);
-    Pic_Demo.Visible = true;
-
-    Pic_Cerif.Left = Pic_own.Left - 120.0f;
-    Pic_Cerif.SetPicture(Holder::Pic_C_why);
+    // The crying heroine stands where the skater was, her bubble shown at once.
+    FaceTheViewer(Holder::Pic_Why, Holder::Pic_C_why);
     Pic_Cerif.Visible = true;
 
     Lab_Select1.Visible = true;

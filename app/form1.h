@@ -161,6 +161,10 @@ public:
     float StepFactor() const;
     // All three Excellent flags set.
     bool SuperUnlocked() const;
+    // The end of a race seen from the front: the skater hidden, the front view
+    // in her place with the pose, the bubble 120 twips to its left (its
+    // visibility left as it is).
+    void FaceTheViewer(Holder pose, Holder bubble);
     // The five race timers every end of a race stops, in the same order.
     void StopRaceTimers();
     // What every start of a fall does: strokes locked, the sequence armed at

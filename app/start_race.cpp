@@ -115,6 +115,16 @@ void Form1::RetryRace()
     StartRace();
 }
 
+void Form1::FaceTheViewer(Holder pose, Holder bubble)
+{
+    Pic_own.Visible = false;
+    Pic_Demo.Left = Pic_own.Left;
+    Pic_Demo.SetPicture(pose);
+    Pic_Demo.Visible = true;
+    Pic_Cerif.Left = Pic_own.Left - 120.0f;
+    Pic_Cerif.SetPicture(bubble);
+}
+
 void Form1::StopRaceTimers()
 {
     for (Timer* t : {&Tim_Move, &Tim_Crush1, &Tim_Idol, &Tim_Wait, &Tim_Map}) t->Enabled = false;

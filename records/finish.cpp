@@ -23,12 +23,7 @@ void Form1::Tim_Ending_Timer()
     switch (state.EndingStep) {
     case 1: {
         StopRaceTimers();
-        Pic_own.Visible = false;
-        Pic_Demo.Left = Pic_own.Left;
-        Pic_Demo.SetPicture(Holder::Pic_Fight);
-        Pic_Demo.Visible = true;
-        Pic_Cerif.Left = Pic_own.Left - 120;
-        Pic_Cerif.SetPicture(Holder::Pic_C_Happy);  // shown from the first jump on
+        FaceTheViewer(Holder::Pic_Fight, Holder::Pic_C_Happy);  // the bubble shows from the first jump on
 
         // The count stops at its largest value rather than turning negative.
         if (state.PlayCount < INT16_MAX) ++state.PlayCount;
