@@ -23,30 +23,27 @@ TEST_F(SchedulerTest, DisabledTimerForgetsItsScheduleAndRestartsFromEnabling)
     form.Tim_Map.Enabled = false;
     Advance(5000);
     form.Tim_Wait.Enabled = true;
-    form.Tim_Wait.Interval = 100;
-    int seen = 0;
-    // Tim_Wait's handler may be anything; count via time of next tick instead.
-    EXPECT_EQ(scheduler.MsToNextTick(), -1);  // not yet taken stock of
     scheduler.TakeStock();
-    EXPECT_EQ(scheduler.MsToNextTick(), 100);
+    EXPECT_EQ(scheduler.MsToNextTick(), 100);  // one interval from being enabled
+    Advance(50);
     form.Tim_Wait.Enabled = false;
     scheduler.TakeStock();
     EXPECT_EQ(scheduler.MsToNextTick(), -1);
-    (void)seen;
+    form.Tim_Wait.Enabled = true;
+    scheduler.TakeStock();
+    EXPECT_EQ(scheduler.MsToNextTick(), 100);  // not 50: the old schedule is gone
 }
 
 TEST_F(SchedulerTest, IntervalChangedInItsOwnTickCountsFromThatTick)
 {
     Load();
-    form.Tim_Map.Enabled = false;
-    form.Tim_Ending.Enabled = true;
-    form.Tim_Ending.Interval = 750;
-    scheduler.TakeStock();
-    Advance(750);
-    // Whatever the tick did, a changed interval counts from the tick's time.
-    form.Tim_Ending.Interval = 500;
-    scheduler.TakeStock();
-    EXPECT_EQ(scheduler.MsToNextTick(), 500);
+    form.Com_Start_Click();
+    Advance(3 * 750);  // the third step sets 1000 ms in its own tick
+    EXPECT_EQ(s.OpeningStep, 4);
+    Advance(999);
+    EXPECT_EQ(s.OpeningStep, 4);
+    Advance(1);
+    EXPECT_EQ(s.OpeningStep, 5);
 }
 
 TEST_F(SchedulerTest, PausedTimeStandsStill)
@@ -83,6 +80,20 @@ TEST_F(CatchUpTest, AfterALongStallEachLateTimerTicksOnceThenKeepsItsInterval)
     EXPECT_EQ(s.OpeningStep, 2);
     scheduler.CatchUp(1);
     EXPECT_EQ(s.OpeningStep, 3);
+}
+
+TEST_F(CatchUpTest, AStalledStandingClockCountsOneTenthNotFifty)
+{
+    Load();
+    StartAndCountDown();
+    Advance(1000);  // the lights go out; only the standing clock and the map run
+    ASSERT_TRUE(form.Tim_Idol.Enabled);
+    const float before = s.RaceTime;
+    scheduler.CatchUp(5000);
+    EXPECT_EQ(s.RaceTime, before + 1);
+    EXPECT_EQ(scheduler.MsToNextTick(), 100);
+    scheduler.CatchUp(100);
+    EXPECT_EQ(s.RaceTime, before + 2);
 }
 
 TEST_F(CatchUpTest, AdvanceRunsEveryDueTickWithoutDropping)
