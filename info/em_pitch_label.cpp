@@ -12,6 +12,14 @@ EmPitchLabel::EmPitchLabel(QWidget* parent) : QLabel(parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+QString EmPitchLabel::LaidOutText() const
+{
+    // A text layout breaks lines only at the line separator.
+    QString t = text();
+    t.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return t;
+}
+
 int EmPitchLabel::LayOut(QTextLayout& layout, int width) const
 {
     const int em = QFontInfo(font()).pixelSize();
@@ -33,15 +41,17 @@ int EmPitchLabel::LayOut(QTextLayout& layout, int width) const
 
 int EmPitchLabel::heightForWidth(int width) const
 {
-    QTextLayout layout(text(), font());
+    QTextLayout layout(LaidOutText(), font());
     return LayOut(layout, width) * QFontInfo(font()).pixelSize();
 }
 
 void EmPitchLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    drawFrame(&painter);
+    painter.setClipRect(contentsRect());
     painter.setPen(palette().color(foregroundRole()));
-    QTextLayout layout(text(), font(), this);
+    QTextLayout layout(LaidOutText(), font(), this);
     LayOut(layout, contentsRect().width());
     layout.draw(&painter, contentsRect().topLeft());
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A word-wrapping label whose lines stand one em apart. The layouts were drawn for Gothic
+// A label whose lines stand one em apart, wrapped at its width or broken at \n. The layouts were drawn for Gothic
 // faces one em tall; the IPA faces standing in for them are about 8% taller, and with their
 // own line spacing the longer texts would run out of the bottom of their fixed-size labels.
 
@@ -21,6 +21,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QString LaidOutText() const;
     // Lays the text out at `width`; returns the number of lines.
     int LayOut(QTextLayout& layout, int width) const;
 };

@@ -1,5 +1,6 @@
 #include "records/record_window.h"
 
+#include "info/em_pitch_label.h"
 #include "info/fonts_view.h"
 #include "records/record_text.h"
 #include "ui_record_window.h"
@@ -11,19 +12,6 @@
 #include <QPalette>
 
 namespace plomvik {
-
-void RecordLabel::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    drawFrame(&painter);
-    painter.setClipRect(contentsRect());
-    painter.setPen(palette().color(foregroundRole()));
-    const int em = QFontInfo(font()).pixelSize();
-    const qreal ascent = QFontMetricsF(font()).ascent();
-    const QStringList lines = text().split(QLatin1Char('\n'));
-    for (int i = 0; i < lines.size(); ++i)
-        painter.drawText(QPointF(contentsRect().left(), contentsRect().top() + i * em + ascent), lines[i]);
-}
 
 RecordWindow::RecordWindow(const RecordBook& book, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::RecordWindow>())

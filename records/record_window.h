@@ -13,17 +13,6 @@ class RecordWindow;
 
 namespace plomvik {
 
-// Lab_Record: its lines one em apart, as the layout was drawn for, so the taller stand-in
-// face does not push the last table's bottom row out of the label; with its border.
-class RecordLabel : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
 class RecordWindow : public QDialog {
     Q_OBJECT
 public:
