@@ -14,6 +14,23 @@ protected:
     {
         return {form.Tim_Wait.Enabled, form.Tim_Move.Enabled, form.Tim_Idol.Enabled, form.Tim_Crush1.Enabled};
     }
+    // Standing or gliding, as a row of a stroke table has her: the clock that
+    // runs follows the stance. Returns the timers as they stand before the stroke.
+    Timers Arrange(int16_t inputMode, int16_t stance, bool charging)
+    {
+        s.InputMode = inputMode;
+        s.Stance = stance;
+        form.Tim_Move.Enabled = stance != 0;
+        form.Tim_Idol.Enabled = stance == 0;
+        form.Tim_Wait.Enabled = charging;
+        form.Tim_Crush1.Enabled = false;
+        return Now();
+    }
+    static std::string Trace(int16_t inputMode, int16_t stance, int16_t button)
+    {
+        return "input " + std::to_string(inputMode) + " stance " + std::to_string(stance) + " button " +
+               std::to_string(button);
+    }
     void ExpectTimers(Timers want)
     {
         EXPECT_EQ(form.Tim_Wait.Enabled, want.wait);
@@ -41,21 +58,13 @@ TEST_F(StrokeTest, PressByInputModeStanceAndButton)
     };
     RaceUnderWay();
     for (const Row& r : rows) {
-        SCOPED_TRACE("input " + std::to_string(r.inputMode) + " stance " + std::to_string(r.stance) + " button " +
-                     std::to_string(r.button));
-        s.InputMode = r.inputMode;
-        s.Stance = r.stance;
+        SCOPED_TRACE(Trace(r.inputMode, r.stance, r.button));
         s.ButtonState = 2;
         s.Speed = 120;
         s.Charge = 8;
         s.FallStep = 1;
         form.Pic_own.SetPicture(Holder::Pic_Right2);
-        // Gliding or standing: which clock runs follows the stance.
-        form.Tim_Move.Enabled = r.stance != 0;
-        form.Tim_Idol.Enabled = r.stance == 0;
-        form.Tim_Wait.Enabled = false;
-        form.Tim_Crush1.Enabled = false;
-        const Timers before = Now();
+        const Timers before = Arrange(r.inputMode, r.stance, false);
 
         form.Form_MouseDown(r.button, 0, 10, 20);
 
@@ -102,19 +111,12 @@ TEST_F(StrokeTest, ReleaseByInputModeAndButton)
     };
     RaceUnderWay();
     for (const Row& r : rows) {
-        SCOPED_TRACE("input " + std::to_string(r.inputMode) + " stance " + std::to_string(r.stance) + " button " +
-                     std::to_string(r.button));
-        s.InputMode = r.inputMode;
-        s.Stance = r.stance;
+        SCOPED_TRACE(Trace(r.inputMode, r.stance, r.button));
         s.ButtonState = 3;
         s.Speed = 100;
         s.Charge = 24;
         form.Pic_own.SetPicture(Holder::Pic_Right1);
-        form.Tim_Move.Enabled = r.stance != 0;
-        form.Tim_Idol.Enabled = r.stance == 0;
-        form.Tim_Wait.Enabled = true;
-        form.Tim_Crush1.Enabled = false;
-        const Timers before = Now();
+        const Timers before = Arrange(r.inputMode, r.stance, true);
 
         form.Form_MouseUp(r.button, 0, 0, 0);
 
