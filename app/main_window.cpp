@@ -112,16 +112,15 @@ void MainWindow::BuildMenuBar()
                 (form_.*click)();
                 AfterEvent();
             });
-            actions_.push_back({entry.Item, a});
-            actionNames_.push_back({entry.Name, a});
+            actions_.push_back({&entry, a});
         }
     }
 }
 
 QAction* MainWindow::action(const char* itemName) const
 {
-    for (const auto& [name, a] : actionNames_)
-        if (qstrcmp(name, itemName) == 0) return a;
+    for (const ItemAction& ia : actions_)
+        if (qstrcmp(ia.entry->Name, itemName) == 0) return ia.action;
     return nullptr;
 }
 
@@ -161,11 +160,12 @@ void MainWindow::AfterEvent()
 {
     if (form_.Ended) return;
     scheduler_.TakeStock();
-    for (const auto& [item, a] : actions_) {
-        a->setEnabled(item->Enabled);
+    for (const ItemAction& ia : actions_) {
+        const MenuItem& item = *ia.entry->Item;
+        ia.action->setEnabled(item.Enabled);
         // Only a checked item is checkable, so the others show no empty box beside them.
-        a->setCheckable(item->Checked);
-        a->setChecked(item->Checked);
+        ia.action->setCheckable(item.Checked);
+        ia.action->setChecked(item.Checked);
     }
     start_->setEnabled(form_.Com_Start.Enabled);
 

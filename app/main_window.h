@@ -42,7 +42,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    struct Frame;
     void BuildMenuBar();
     void CatchUpNow();
     void AfterEvent();
@@ -54,8 +53,12 @@ private:
     Scheduler scheduler_;
     RaceView* view_ = nullptr;
     QPushButton* start_ = nullptr;
-    std::vector<std::pair<const MenuItem*, QAction*>> actions_;
-    std::vector<std::pair<const char*, QAction*>> actionNames_;
+    // One action per menu item, kept to sync its enabled state and check mark.
+    struct ItemAction {
+        const MenuEntry* entry;
+        QAction* action;
+    };
+    std::vector<ItemAction> actions_;
     QTimer driver_;
     QElapsedTimer clock_;
     qint64 pausedSince_ = -1;
@@ -64,7 +67,6 @@ private:
     std::vector<float> lastFrame_;
     QStringList lastTexts_;
 
-    friend class RaceView;
 };
 
 }  // namespace plomvik

@@ -40,6 +40,17 @@ protected:
         for (int16_t& cell : s.HazardTable) cell = 3;
     }
     void Shoes(void (Form1::*click)()) { (form.*click)(); }
+    // What every start of a fall leaves: strokes locked, the sequence at its
+    // entry step, the standing clock running, the glide and the charge stopped.
+    void ExpectFallBegun(int16_t entryStep)
+    {
+        EXPECT_EQ(s.InputMode, 2);
+        EXPECT_EQ(s.FallStep, entryStep);
+        EXPECT_FALSE(form.Tim_Wait.Enabled);
+        EXPECT_TRUE(form.Tim_Idol.Enabled);
+        EXPECT_TRUE(form.Tim_Crush1.Enabled);
+        EXPECT_FALSE(form.Tim_Move.Enabled);
+    }
     // One tick of the race loop, run directly.
     void Tick() { form.Tim_Move_Timer(); }
 

@@ -243,12 +243,7 @@ TEST_F(HazardTest, AHoleHitSplashesAndHidesHerALogHitSaysOuch)
     form.HazardStep();
     EXPECT_FALSE(form.Pic_own.Visible);
     EXPECT_EQ(form.Ima_Hazard.Picture, Holder::Ima_Haz_Hall2);
-    EXPECT_EQ(s.InputMode, 2);
-    EXPECT_EQ(s.FallStep, 6);
-    EXPECT_FALSE(form.Tim_Wait.Enabled);
-    EXPECT_TRUE(form.Tim_Idol.Enabled);
-    EXPECT_TRUE(form.Tim_Crush1.Enabled);
-    EXPECT_FALSE(form.Tim_Move.Enabled);
+    ExpectFallBegun(6);
     EXPECT_FALSE(form.Pic_Cerif.Visible);
 
     BackOnHerFeet();
@@ -260,12 +255,7 @@ TEST_F(HazardTest, AHoleHitSplashesAndHidesHerALogHitSaysOuch)
     EXPECT_EQ(form.Pic_Cerif.Left, 3980);
     EXPECT_EQ(form.Pic_Cerif.Picture, Holder::Pic_C_Ouch);
     EXPECT_TRUE(form.Pic_Cerif.Visible);
-    EXPECT_EQ(s.InputMode, 2);
-    EXPECT_EQ(s.FallStep, 8);
-    EXPECT_FALSE(form.Tim_Wait.Enabled);
-    EXPECT_TRUE(form.Tim_Idol.Enabled);
-    EXPECT_TRUE(form.Tim_Crush1.Enabled);
-    EXPECT_FALSE(form.Tim_Move.Enabled);
+    ExpectFallBegun(8);
 }
 
 TEST_F(HazardTest, AHitAfterLeavingTheTrackInTheSameTickTakesOverTheFall)

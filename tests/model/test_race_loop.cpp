@@ -170,31 +170,35 @@ TEST_F(RaceLoopTest, OffTheTrackAndOutOfSpeedOnFigureShoesRunsTheFallStanding)
 TEST_F(RaceLoopTest, EachSlotGoesBackToTheHorizonWithTheNextPictureOfItsCycle)
 {
     Glide(0, 50);
-    const Holder right[] = {Holder::Ima_Tree, Holder::Ima_Kan_Kin, Holder::Ima_Kan_Mij, Holder::Ima_Daruma,
-                            Holder::Ima_Tree};
-    const int16_t rightNext[] = {2, 3, 5, 1, 2};
-    for (int i = 0; i < 5; ++i) {
-        Place(form.Ima_View_Right, 7000, 4695.5f);
-        Tick();
-        EXPECT_EQ(form.Ima_View_Right.Picture, right[i]) << i;
-        EXPECT_EQ(s.NextRightView, rightNext[i]);
-        EXPECT_EQ(form.Ima_View_Right.Left, 4800);
-        EXPECT_EQ(form.Ima_View_Right.Top, 1080);
-        EXPECT_EQ(form.Ima_View_Right.Height, 144);
-        EXPECT_EQ(form.Ima_View_Right.Width, 180);
-    }
-    const Holder left[] = {Holder::Ima_Kan_Kin, Holder::Ima_Kan_Mij, Holder::Ima_Ohen, Holder::Ima_Tree,
-                           Holder::Ima_Kan_Kin};
-    const int16_t leftNext[] = {3, 4, 1, 2, 3};
-    for (int i = 0; i < 5; ++i) {
-        Place(form.Ima_View_Left, 500, 4800);
-        Tick();
-        EXPECT_EQ(form.Ima_View_Left.Picture, left[i]) << i;
-        EXPECT_EQ(s.NextLeftView, leftNext[i]);
-        EXPECT_EQ(form.Ima_View_Left.Left, 4000);
-        EXPECT_EQ(form.Ima_View_Left.Top, 1080);
-        EXPECT_EQ(form.Ima_View_Left.Height, 144);
-        EXPECT_EQ(form.Ima_View_Left.Width, 180);
+    struct Side {
+        const char* name;
+        Image& slot;
+        const int16_t& next;
+        float below;  // a top past the bottom edge
+        float startLeft, homeLeft;
+        Holder pictures[5];
+        int16_t nextAfter[5];
+    };
+    const Side sides[] = {
+        {"right", form.Ima_View_Right, s.NextRightView, 4695.5f, 7000, 4800,
+         {Holder::Ima_Tree, Holder::Ima_Kan_Kin, Holder::Ima_Kan_Mij, Holder::Ima_Daruma, Holder::Ima_Tree},
+         {2, 3, 5, 1, 2}},
+        {"left", form.Ima_View_Left, s.NextLeftView, 4800, 500, 4000,
+         {Holder::Ima_Kan_Kin, Holder::Ima_Kan_Mij, Holder::Ima_Ohen, Holder::Ima_Tree, Holder::Ima_Kan_Kin},
+         {3, 4, 1, 2, 3}},
+    };
+    for (const Side& side : sides) {
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(std::string(side.name) + " " + std::to_string(i));
+            Place(side.slot, side.startLeft, side.below);
+            Tick();
+            EXPECT_EQ(side.slot.Picture, side.pictures[i]);
+            EXPECT_EQ(side.next, side.nextAfter[i]);
+            EXPECT_EQ(side.slot.Left, side.homeLeft);
+            EXPECT_EQ(side.slot.Top, 1080);
+            EXPECT_EQ(side.slot.Height, 144);
+            EXPECT_EQ(side.slot.Width, 180);
+        }
     }
 }
 
