@@ -21,31 +21,6 @@ QIcon GameIcon()
     return icon;
 }
 
-// Everything the race screen shows, flattened, so a tick that changed nothing
-// visible costs no repaint.
-void Snapshot(const Form1& f, std::vector<float>& numbers, QStringList& texts)
-{
-    numbers.clear();
-    texts.clear();
-    auto box = [&](const auto& c) {
-        numbers.insert(numbers.end(), {c.Left, c.Top, c.Width, c.Height, float(c.Visible), float(c.Picture)});
-    };
-    box(f.Pic_Map_own);
-    box(f.Pic_own);
-    box(f.Pic_Demo);
-    box(f.Pic_Cerif);
-    box(f.Pic_Signal);
-    box(f.Ima_View_Right);
-    box(f.Ima_View_Left);
-    box(f.Ima_Hazard);
-    for (const Label* l : {&f.Lab_Congra, &f.Lab_Hold, &f.Lab_Thank, &f.Lab_Timeup, &f.Lab_Excellent,
-                           &f.Lab_Verygood, &f.Lab_Good, &f.Lab_Select1, &f.Lab_Select2, &f.Lab_Time,
-                           &f.Lab_Time_Titl}) {
-        numbers.push_back(float(l->Visible));
-        texts.push_back(l->Caption);
-    }
-}
-
 }  // namespace
 
 MainWindow::MainWindow() : platform_(book_, this), form_(book_, platform_), scheduler_(form_)
@@ -169,14 +144,11 @@ void MainWindow::AfterEvent()
     }
     start_->setEnabled(form_.Com_Start.Enabled);
 
-    std::vector<float> numbers;
-    QStringList texts;
-    Snapshot(form_, numbers, texts);
-    if (numbers != lastFrame_ || texts != lastTexts_) {
-        lastFrame_ = std::move(numbers);
-        lastTexts_ = std::move(texts);
+    // Only what changed is repainted, so a tick that changed nothing visible costs none.
+    const QRegion changed = view_->TakeChanges();
+    if (!changed.isEmpty()) {
         ++repaints_;
-        view_->update();
+        view_->update(changed);
     }
 
     const int next = scheduler_.MsToNextTick();

@@ -64,9 +64,6 @@ private:
     qint64 pausedSince_ = -1;
     qint64 pausedTotal_ = 0;
     int repaints_ = 0;
-    std::vector<float> lastFrame_;
-    QStringList lastTexts_;
-
 };
 
 }  // namespace plomvik

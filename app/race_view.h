@@ -1,25 +1,45 @@
 #pragma once
 // Paints the race screen from the model and turns mouse presses into strokes.
-// It decides nothing and keeps no game state.
+// It decides nothing and keeps no game state: what it keeps are caches of
+// what it painted, so that a frame repaints only what changed.
 
 #include "app/form1.h"
 
 #include <QPixmap>
+#include <QRegion>
+#include <QTextLayout>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace plomvik {
 
-// Every picture of the catalogue, loaded once from the resources.
+// Every picture of the catalogue, decoded from the resources when first drawn:
+// the first screen needs only a few of them.
 class PictureCache {
 public:
-    PictureCache();
-    const QPixmap& Get(Holder h) const { return pixmaps_[size_t(h)]; }
+    const QPixmap& Get(Holder h) const;
 
 private:
-    std::array<QPixmap, size_t(Holder::Pic_own_Layout) + 1> pixmaps_;
+    mutable std::array<QPixmap, size_t(Holder::Pic_own_Layout) + 1> pixmaps_;
 };
+
+// What one control of the race screen shows and where, enough to tell whether
+// its pixels changed since it was last painted.
+struct Shown {
+    QRect bounds;  // every pixel it may touch; empty when it shows nothing
+    std::array<float, 5> geometry{};  // left, top, width, height, picture
+    QString caption;
+
+    bool operator==(const Shown& o) const
+    {
+        return bounds == o.bounds && geometry == o.geometry && caption == o.caption;
+    }
+    bool operator!=(const Shown& o) const { return !(*this == o); }
+};
+using Snapshot = std::vector<Shown>;
 
 class RaceView : public QWidget {
     Q_OBJECT
@@ -29,25 +49,83 @@ public:
 
     // Draws the whole client area (but the Start button) as the model stands.
     void PaintFrame(QPainter& p) const;
+    // Draws what the region touches, as the whole frame would show it there;
+    // the painter is to be clipped to the region.
+    void PaintFrame(QPainter& p, const QRegion& region) const;
+    // The rectangles whose pixels changed since the last call: the old and the
+    // new place of every picture or label that moved, changed, came or went.
+    QRegion TakeChanges();
     // Called before a mouse event reaches the model, and after it.
     std::function<void()> beforeEvent;
     std::function<void()> afterEvent;
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    // A message label's words, laid out once per caption.
+    struct Words {
+        QString caption;
+        float width = 0;  // the label's, which the words are narrowed to
+        std::unique_ptr<QTextLayout> layout;
+        qreal ascent = 0;
+        qreal fit = 1.0;  // the horizontal squeeze that keeps them within the label
+        QRectF ink;       // where they may touch, from the baseline's start
+    };
+    // A picture kept together with what it was drawn from.
+    struct Painted {
+        QPixmap pixmap;
+        qreal dpr = 0;
+        QRgb colour = 0;
+        QString caption;
+        QRect device;  // where it goes, in device pixels
+    };
+    // An image slot's picture, stretched as it stands.
+    struct Sprite {
+        QPixmap pixmap;
+        qreal dpr = 0;
+        QRect device;  // where it goes, in device pixels
+        std::array<float, 5> geometry{};
+    };
+    struct Measured {
+        QString caption;
+        qreal advance = -1;
+    };
+
+    void PaintPart(QPainter& p, const QRect& part) const;
     void Mouse(QMouseEvent* e, bool press);
     QRectF TimeTitleRect() const;
     QRectF TimeRect() const;
+    // The pixels each control may touch as it stands; empty when it shows nothing.
+    QRect MarkerBounds() const;
+    QRect ImageBounds(const Image& im) const;
+    QRect BoxBounds(const PictureBox& pb) const;
+    QRect MessageBounds(size_t index) const;
+    QRect ClockBounds() const;
+    QRect ClockDeviceRect(qreal dpr) const;
+    Snapshot TakeSnapshot() const;
+    const Words& MessageWords(size_t index) const;
+    // The layer no control changes: fill, map strip, playfield and its
+    // outline, "TIME :". Drawn once per pixel ratio.
+    const QPixmap& StillLayer(qreal dpr) const;
+    // The clock on the still layer, drawn once per caption.
+    const QPixmap& Clock(qreal dpr) const;
+    // An image slot's picture stretched to its place, drawn once per change of it.
+    const QPixmap& Stretched(size_t index, qreal dpr) const;
 
     Form1& form_;
     PictureCache pictures_;
     QFont timeFont_;
     QFont messageFont_;
+    mutable std::array<Words, 9> words_;
+    mutable Painted still_;
+    mutable Painted clock_;
+    mutable std::array<Sprite, 3> stretched_;
+    mutable Measured clockWidth_;
+    Snapshot painted_;
 };
 
 // Button codes as the game's handlers take them: 1 left, 2 right, 4 middle.

@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/race_view.h"
+#include "model/scripted_player.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -9,6 +10,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -16,13 +18,42 @@
 namespace plomvik {
 namespace {
 
+// A whole frame as the view paints it, at the given pixel ratio.
+QImage FrameOf(const RaceView& view, qreal dpr = 1.0)
+{
+    QImage img(QSize(610, 399) * dpr, QImage::Format_RGB32);
+    img.setDevicePixelRatio(dpr);
+    QPainter p(&img);
+    view.PaintFrame(p);
+    return img;
+}
+
 class MainWindowTest : public WindowTest {
 protected:
-    QImage Frame() const
+    QImage Frame(qreal dpr = 1.0) const { return FrameOf(*w->raceView(), dpr); }
+
+    // What the screen shows of the client area once the pending repaints are done.
+    QImage Shown() const
     {
-        QImage img(610, 399, QImage::Format_RGB32);
-        QPainter p(&img);
-        w->raceView()->PaintFrame(p);
+        QCoreApplication::processEvents();
+        const QPoint at = w->raceView()->mapTo(w.get(), QPoint(0, 0));
+        return w->screen()->grabWindow(w->winId(), at.x(), at.y(), 610, 399).toImage().convertToFormat(
+            QImage::Format_RGB32);
+    }
+    // Where two frames differ: empty when they are the same.
+    static QRect Difference(const QImage& a, const QImage& b)
+    {
+        QRect where;
+        if (a == b) return where;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y)) where |= QRect(x, y, 1, 1);
+        return where;
+    }
+    // The client area but the Start button, which the race view does not paint.
+    QImage WithoutStartButton(QImage img) const
+    {
+        QPainter(&img).fillRect(w->startButton()->geometry(), Qt::black);
         return img;
     }
 };
@@ -191,6 +222,93 @@ TEST_F(MainWindowTest, WaitingRepaintsNothing)
     w->form().Com_Start_Click();
     w->DriveTimers();
     EXPECT_GT(w->repaints(), before);
+}
+
+TEST_F(MainWindowTest, RepaintingOnlyWhatChangedShowsTheWholeFrame)
+{
+    // A real race, frame by frame: what the screen shows after each repaint of
+    // the changed rectangles is what a whole repaint shows, and what a view
+    // with nothing cached would paint.
+    Form1& form = w->form();
+    w->startButton()->click();
+    test::ScriptedPlayer player(form, w->scheduler());
+    int frames = 0;
+    auto check = [&](const char* phase) {
+        const QImage shown = WithoutStartButton(Shown());
+        QRect wrong = Difference(shown, WithoutStartButton(Frame()));
+        if (wrong.isEmpty() && frames % 25 == 0) wrong = Difference(shown, WithoutStartButton(FrameOf(RaceView(form))));
+        ++frames;
+        if (wrong.isEmpty()) return true;
+        ADD_FAILURE() << phase << ", frame " << frames << ": differs in " << wrong.x() << "," << wrong.y() << " "
+                      << wrong.width() << "x" << wrong.height();
+        return false;
+    };
+    for (int t = 0; t < 5000; t += 30) {  // the countdown
+        w->scheduler().Advance(30);
+        w->DriveTimers();
+        if (!check("countdown")) return;
+    }
+    for (int t = 0; t < 40000 && !form.Tim_Ending.Enabled && !form.Com_Start.Enabled; t += 30) {
+        for (int poll = 0; poll < 3; ++poll) {
+            player.Poll();
+            w->scheduler().Advance(10);
+        }
+        w->DriveTimers();
+        if (!check("race")) return;
+    }
+    if (!form.Com_Start.Enabled) {
+        form.GiveUp();
+        w->DriveTimers();
+    }
+    for (int t = 0; t < 3000; t += 30) {  // the messages, the crying or the celebration
+        w->scheduler().Advance(30);
+        w->DriveTimers();
+        if (!check("after the race")) return;
+    }
+    // And back to the start, which hides the messages again.
+    w->startButton()->click();
+    check("start again");
+    EXPECT_GT(frames, 300);
+}
+
+TEST_F(MainWindowTest, TheStartButtonRepaintsOnlyWhenItsStateChanges)
+{
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    w->startButton()->click();
+    Shown();
+    w->startButton()->installEventFilter(&counter);
+    for (int t = 0; t < 8000; t += 30) {  // the countdown and the clock running
+        w->scheduler().Advance(30);
+        w->DriveTimers();
+        Shown();
+    }
+    EXPECT_GT(w->form().state.RaceTime, 10.0f);
+    EXPECT_EQ(counter.paints, 0);
+    w->action("mnuRetryover")->trigger();  // Give-up enables it again
+    Shown();
+    EXPECT_GT(counter.paints, 0);
+}
+
+TEST_F(MainWindowTest, AFrameAtTwiceThePixelRatioIsDrawnAnewAndStaysCrisp)
+{
+    const QImage once = Frame(1.0);  // the view has drawn at ratio 1 before
+    const QImage twice = Frame(2.0);
+    const RaceView fresh(w->form());
+    EXPECT_EQ(twice, FrameOf(fresh, 2.0)) << "nothing drawn at ratio 1 is reused";
+    // Pixel art stays pixel art: each pixel of the sky and of the map strip is
+    // a block of two by two of its colour.
+    for (const QRect& area : {QRect(8, 48, 593, 60), QRect(8, 8, 593, 25)})
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                for (QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+                    ASSERT_EQ(twice.pixel(QPoint(x, y) * 2 + d), once.pixel(x, y)) << x << "," << y;
 }
 
 }  // namespace
