@@ -1,5 +1,6 @@
 #include "app/race_view.h"
 
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -12,9 +13,11 @@ namespace {
 constexpr float Px = TwipsPerPixel;
 const QRect Layout(0, 0, 610, 399);
 
-QRectF PxRect(float left, float top, float width, float height)
+// A control's place in pixels.
+template <typename Control>
+QRectF PxRect(const Control& c)
 {
-    return QRectF(left / Px, top / Px, width / Px, height / Px);
+    return QRectF(c.Left / Px, c.Top / Px, c.Width / Px, c.Height / Px);
 }
 
 // The pixels a picture drawn into this rectangle may touch, a pixel to spare
@@ -24,11 +27,16 @@ QRect Touched(const QRectF& r, const QRect& within)
     return r.toAlignedRect().adjusted(-1, -1, 1, 1) & within;
 }
 
-// A stand-in of the picture's size, in case a picture file is missing.
-QPixmap Placeholder(Holder h)
+QString PictureFile(Holder h) { return QStringLiteral(":/pictures/%1.png").arg(HolderName(h)); }
+
+// The picture, or a stand-in of its size in case its file is missing.
+QImage Decoded(Holder h)
 {
-    QPixmap p(PixelSize(h));
-    p.fill(QColor(240, 255, 255));
+    QImage p(PictureFile(h));
+    if (p.isNull()) {
+        p = QImage(PixelSize(h), QImage::Format_RGB32);
+        p.fill(QColor(240, 255, 255));
+    }
     return p;
 }
 
@@ -63,10 +71,7 @@ static_assert(std::size(Images) == 3);
 const QPixmap& PictureCache::Get(Holder h) const
 {
     QPixmap& p = pixmaps_[size_t(h)];
-    if (p.isNull() && h != Holder::None) {
-        p = QPixmap(QStringLiteral(":/pictures/%1.png").arg(HolderName(h)));
-        if (p.isNull()) p = Placeholder(h);
-    }
+    if (p.isNull() && h != Holder::None) p = QPixmap::fromImage(Decoded(h));
     return p;
 }
 
@@ -105,18 +110,26 @@ QRectF RaceView::TimeTitleRect() const
     return QRectF(l.Left / Px, l.Top / Px, std::max<qreal>(w, l.Width / Px), l.Height / Px);
 }
 
+void RaceView::Words::Lay(const QString& text, const QFont& font)
+{
+    if (layout && caption == text) return;
+    caption = text;
+    layout = std::make_unique<QTextLayout>(text, font);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    layout->endLayout();
+    if (line.isValid()) line.setPosition(QPointF(0, 0));
+    advance = line.isValid() ? line.horizontalAdvance() : 0;
+}
+
 QRectF RaceView::TimeRect() const
 {
     // The clock sizes itself to its text and keeps its left edge.
     const Label& l = form_.Lab_Time;
-    const QFontMetricsF metrics(timeFont_);
-    if (clockWidth_.caption != l.Caption || clockWidth_.advance < 0) {
-        clockWidth_.caption = l.Caption;
-        clockWidth_.advance = metrics.horizontalAdvance(l.Caption);
-    }
-    const qreal w = clockWidth_.advance + 4;
+    clock_.Lay(l.Caption, timeFont_);
+    const qreal w = clock_.advance + 4;
     return QRectF(l.Left / Px, l.Top / Px, std::max<qreal>(w, l.Width / Px),
-                  std::max<qreal>(metrics.height(), l.Height / Px));
+                  std::max<qreal>(QFontMetricsF(timeFont_).height(), l.Height / Px));
 }
 
 QRect RaceView::ClockBounds() const { return TimeRect().toAlignedRect().adjusted(-2, -2, 2, 2); }
@@ -125,7 +138,7 @@ QRect RaceView::MarkerBounds() const
 {
     const PictureBox& own = form_.Pic_Map_own;
     if (!own.Visible || own.Picture == Holder::None) return {};
-    const QRectF map = PxRect(form_.Pic_Map.Left, form_.Pic_Map.Top, form_.Pic_Map.Width, form_.Pic_Map.Height);
+    const QRectF map = PxRect(form_.Pic_Map);
     const QSizeF size = PixelSize(own.Picture);
     return Touched(QRectF(map.topLeft() + QPointF(own.Left / Px, own.Top / Px), size), map.toAlignedRect());
 }
@@ -133,53 +146,47 @@ QRect RaceView::MarkerBounds() const
 QRect RaceView::ImageBounds(const Image& im) const
 {
     if (!im.Visible || im.Picture == Holder::None || im.Width <= 0 || im.Height <= 0) return {};
-    const QRectF back = PxRect(form_.Pic_Back.Left, form_.Pic_Back.Top, form_.Pic_Back.Width, form_.Pic_Back.Height);
-    return Touched(PxRect(im.Left, im.Top, im.Width, im.Height).translated(back.topLeft()), back.toAlignedRect());
+    const QRectF back = PxRect(form_.Pic_Back);
+    return Touched(PxRect(im).translated(back.topLeft()), back.toAlignedRect());
 }
 
 QRect RaceView::BoxBounds(const PictureBox& pb) const
 {
     if (!pb.Visible || pb.Picture == Holder::None) return {};
-    const QRectF back = PxRect(form_.Pic_Back.Left, form_.Pic_Back.Top, form_.Pic_Back.Width, form_.Pic_Back.Height);
+    const QRectF back = PxRect(form_.Pic_Back);
     const QRectF at(back.topLeft() + QPointF(pb.Left / Px, pb.Top / Px), QSizeF(PixelSize(pb.Picture)));
     return Touched(at, back.toAlignedRect());
 }
 
-const RaceView::Words& RaceView::MessageWords(size_t index) const
+const RaceView::Message& RaceView::MessageWords(size_t index) const
 {
-    Words& w = words_[index];
+    Message& m = messages_[index];
     const Label& l = form_.*Messages[index].label;
-    if (w.layout && w.caption == l.Caption && w.width == l.Width) return w;
-    w.caption = l.Caption;
-    w.width = l.Width;
+    if (m.words.layout && m.words.caption == l.Caption && m.width == l.Width) return m;
+    m.words.Lay(l.Caption, messageFont_);
+    m.width = l.Width;
     const QFontMetricsF metrics(messageFont_);
-    w.ascent = metrics.ascent();
-    w.layout = std::make_unique<QTextLayout>(l.Caption, messageFont_);
-    w.layout->beginLayout();
-    QTextLine line = w.layout->createLine();
-    w.layout->endLayout();
-    // Drawn from its baseline, as drawText draws.
-    if (line.isValid()) line.setPosition(QPointF(0, -w.ascent));
+    m.ascent = metrics.ascent();
     // The stand-in face runs wider than the one the layout was measured in:
     // narrow the words to their label's width so none runs off the playfield.
     const qreal advance = metrics.horizontalAdvance(l.Caption);
-    w.fit = advance > l.Width / Px ? l.Width / Px / advance : 1.0;
+    m.fit = advance > l.Width / Px ? l.Width / Px / advance : 1.0;
     // The glyphs' own box, which italics lean out of, and the advance box;
     // spare pixels for the slant and the smoothing of the edges.
-    const QRectF box = metrics.boundingRect(l.Caption) | QRectF(0, -w.ascent, advance, metrics.height());
-    w.ink = QRectF(box.left() * w.fit, box.top(), box.width() * w.fit, box.height())
-                .adjusted(-3, -3, std::ceil(w.ascent / 4) + 3, 3);
-    return w;
+    const QRectF box = metrics.boundingRect(l.Caption) | QRectF(0, -m.ascent, advance, metrics.height());
+    m.ink = QRectF(box.left() * m.fit, box.top(), box.width() * m.fit, box.height())
+                .adjusted(-3, -3, std::ceil(m.ascent / 4) + 3, 3);
+    return m;
 }
 
 QRect RaceView::MessageBounds(size_t index) const
 {
     const Label& l = form_.*Messages[index].label;
     if (!l.Visible) return {};
-    const Words& w = MessageWords(index);
-    const QRectF back = PxRect(form_.Pic_Back.Left, form_.Pic_Back.Top, form_.Pic_Back.Width, form_.Pic_Back.Height);
-    const QPointF baseline = back.topLeft() + QPointF(l.Left / Px, l.Top / Px + w.ascent);
-    return w.ink.translated(baseline).toAlignedRect() & back.toAlignedRect();
+    const Message& m = MessageWords(index);
+    const QRectF back = PxRect(form_.Pic_Back);
+    const QPointF baseline = back.topLeft() + QPointF(l.Left / Px, l.Top / Px + m.ascent);
+    return m.ink.translated(baseline).toAlignedRect() & back.toAlignedRect();
 }
 
 Snapshot RaceView::TakeSnapshot() const
@@ -211,38 +218,52 @@ Snapshot RaceView::TakeSnapshot() const
 
 QRegion RaceView::TakeChanges()
 {
+    // Until the first frame is painted all of it is to be; that frame takes
+    // stock (which needs the fonts) only once it is painted.
+    if (painted_.empty()) return rect().united(Layout);
     Snapshot now = TakeSnapshot();
     QRegion changed;
-    if (now.size() != painted_.size()) {
-        changed = rect().united(Layout);
-    } else {
-        for (size_t i = 0; i < now.size(); ++i)
-            if (now[i] != painted_[i]) changed += QRegion(painted_[i].bounds) + now[i].bounds;
-    }
+    for (size_t i = 0; i < now.size(); ++i)
+        if (now[i] != painted_[i]) changed += QRegion(painted_[i].bounds) + now[i].bounds;
     painted_ = std::move(now);
     return changed;
 }
 
-const QPixmap& RaceView::StillLayer(qreal dpr) const
+const QImage& RaceView::StillLayer(qreal dpr) const
 {
     const QRgb colour = palette().color(QPalette::Button).rgb();
     const QString& title = form_.Lab_Time_Titl.Caption;
-    if (!still_.pixmap.isNull() && still_.dpr == dpr && still_.colour == colour && still_.caption == title)
-        return still_.pixmap;
+    if (!still_.image.isNull() && still_.dpr == dpr && still_.colour == colour && still_.caption == title)
+        return still_.image;
 
-    QPixmap layer = DevicePixmap(QSizeF(Layout.size() * dpr).toSize(), dpr);
+    QImage layer(QSizeF(Layout.size() * dpr).toSize(), QImage::Format_RGB32);
+    layer.setDevicePixelRatio(dpr);
+    layer.fill(colour);
+    // The playfield's own picture and the map strip are drawn nowhere else, so
+    // they are decoded for this and not kept; at ratio 1 the playfield's, the
+    // biggest picture there is, is decoded straight into its place.
+    const QRectF back = PxRect(form_.Pic_Back);
+    const QRectF map = PxRect(form_.Pic_Map);
+    QImage backPicture;
+    if (dpr == 1) {
+        const QPoint at = back.topLeft().toPoint();
+        const QSize size = PixelSize(Holder::Pic_Back);
+        QImage place(layer.scanLine(at.y()) + at.x() * 4, size.width(), size.height(), layer.bytesPerLine(),
+                     QImage::Format_RGB32);
+        if (!QImageReader(PictureFile(Holder::Pic_Back)).read(&place) || place.constBits() != layer.constScanLine(at.y()) + at.x() * 4)
+            backPicture = Decoded(Holder::Pic_Back);
+    } else {
+        backPicture = Decoded(Holder::Pic_Back);
+    }
+
     QPainter p(&layer);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(Layout, QColor(colour));
-    // The map strip.
-    const QRectF map = PxRect(form_.Pic_Map.Left, form_.Pic_Map.Top, form_.Pic_Map.Width, form_.Pic_Map.Height);
-    p.drawPixmap(map.topLeft(), pictures_.Get(Holder::Pic_Map));
-    // The playfield's own picture in its thin border.
-    const QRectF back = PxRect(form_.Pic_Back.Left, form_.Pic_Back.Top, form_.Pic_Back.Width, form_.Pic_Back.Height);
+    p.drawImage(map.topLeft(), Decoded(Holder::Pic_Map));
+    // The playfield's thin border.
     p.setPen(QColor(128, 128, 128));
     p.drawRect(back.adjusted(-1, -1, 0, 0));
-    p.drawPixmap(back.topLeft(), pictures_.Get(Holder::Pic_Back));
+    if (!backPicture.isNull()) p.drawImage(back.topLeft(), backPicture);
     // "TIME :": cyan letters on the window's colour.
     p.setFont(timeFont_);
     p.setPen(QColor(0, 255, 255));
@@ -250,9 +271,8 @@ const QPixmap& RaceView::StillLayer(qreal dpr) const
     p.drawText(QPointF(titleRect.left(), titleRect.top() + QFontMetricsF(timeFont_).ascent()), title);
     p.end();
 
-    still_ = {std::move(layer), dpr, colour, title, {}};
-    clock_ = {};  // it was drawn on the old layer
-    return still_.pixmap;
+    still_ = {std::move(layer), dpr, colour, title};
+    return still_.image;
 }
 
 const QPixmap& RaceView::Stretched(size_t index, qreal dpr) const
@@ -272,47 +292,15 @@ const QPixmap& RaceView::Stretched(size_t index, qreal dpr) const
     QPainter p(&stretched);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.translate(-QPointF(device.topLeft()) / dpr);
-    const QRectF back = PxRect(form_.Pic_Back.Left, form_.Pic_Back.Top, form_.Pic_Back.Width, form_.Pic_Back.Height);
+    const QRectF back = PxRect(form_.Pic_Back);
     p.setClipRect(back);
     p.translate(back.topLeft());
     const QPixmap& pic = pictures_.Get(im.Picture);
-    p.drawPixmap(PxRect(im.Left, im.Top, im.Width, im.Height), pic, QRectF(pic.rect()));
+    p.drawPixmap(PxRect(im), pic, QRectF(pic.rect()));
     p.end();
 
     s = {std::move(stretched), dpr, device, geometry};
     return s.pixmap;
-}
-
-QRect RaceView::ClockDeviceRect(qreal dpr) const
-{
-    // Whole device pixels, so that the letters fall on the same pixels as
-    // they would drawn straight onto the screen, at any pixel ratio.
-    const QRect bounds = ClockBounds();
-    return QRectF(QPointF(bounds.topLeft()) * dpr, QSizeF(bounds.size()) * dpr).toAlignedRect();
-}
-
-const QPixmap& RaceView::Clock(qreal dpr) const
-{
-    const QPixmap& still = StillLayer(dpr);
-    const QRect device = ClockDeviceRect(dpr);
-    const QString& caption = form_.Lab_Time.Caption;
-    if (!clock_.pixmap.isNull() && clock_.dpr == dpr && clock_.caption == caption && clock_.device == device)
-        return clock_.pixmap;
-
-    QPixmap clock = DevicePixmap(device.size(), dpr);
-    QPainter p(&clock);
-    p.drawPixmap(QPointF(0, 0), still, QRectF(device));
-    p.translate(-QPointF(device.topLeft()) / dpr);
-    // The time: cyan letters on silver.
-    const QRectF box = TimeRect();
-    p.fillRect(box, QColor(192, 192, 192));
-    p.setFont(timeFont_);
-    p.setPen(QColor(0, 255, 255));
-    p.drawText(box, Qt::AlignRight | Qt::AlignTop, caption);
-    p.end();
-
-    clock_ = {std::move(clock), dpr, still_.colour, caption, device};
-    return clock_.pixmap;
 }
 
 void RaceView::paintEvent(QPaintEvent* e)
@@ -336,6 +324,7 @@ void RaceView::PaintFrame(QPainter& p, const QRegion& region) const
         PaintPart(p, r);
         p.restore();
     }
+    if (painted_.empty()) painted_ = TakeSnapshot();
 }
 
 void RaceView::PaintPart(QPainter& p, const QRect& part) const
@@ -346,12 +335,12 @@ void RaceView::PaintPart(QPainter& p, const QRect& part) const
     // window is grown, its bare colour.
     const QRect inside = part & Layout;
     if (!inside.isEmpty())
-        p.drawPixmap(QRectF(inside), StillLayer(dpr), QRectF(QPointF(inside.topLeft()) * dpr, QSizeF(inside.size()) * dpr));
+        p.drawImage(QRectF(inside), StillLayer(dpr), QRectF(QPointF(inside.topLeft()) * dpr, QSizeF(inside.size()) * dpr));
     for (const QRect& r : QRegion(part).subtracted(Layout)) p.fillRect(r, palette().color(QPalette::Button));
 
     // The map marker, which its strip clips.
     if (part.intersects(MarkerBounds())) {
-        const QRectF map = PxRect(form_.Pic_Map.Left, form_.Pic_Map.Top, form_.Pic_Map.Width, form_.Pic_Map.Height);
+        const QRectF map = PxRect(form_.Pic_Map);
         p.save();
         p.setClipRect(map, Qt::IntersectClip);
         p.drawPixmap(QPointF(map.left() + form_.Pic_Map_own.Left / Px, map.top() + form_.Pic_Map_own.Top / Px),
@@ -361,7 +350,7 @@ void RaceView::PaintPart(QPainter& p, const QRect& part) const
 
     // On the playfield, back to front: the images and the message labels,
     // then the picture-box slots.
-    const QRectF back = PxRect(form_.Pic_Back.Left, form_.Pic_Back.Top, form_.Pic_Back.Width, form_.Pic_Back.Height);
+    const QRectF back = PxRect(form_.Pic_Back);
     p.save();
     p.setClipRect(back, Qt::IntersectClip);
     p.translate(back.topLeft());
@@ -374,12 +363,13 @@ void RaceView::PaintPart(QPainter& p, const QRect& part) const
     for (size_t i = 0; i < std::size(Messages); ++i) {
         if (!part.intersects(MessageBounds(i))) continue;
         const Label& l = form_.*Messages[i].label;
-        const Words& w = MessageWords(i);
+        const Message& m = MessageWords(i);
         p.setPen(QColor(Messages[i].colour));
         p.save();
-        p.translate(l.Left / Px, l.Top / Px + w.ascent);
-        p.scale(w.fit, 1.0);
-        w.layout->draw(&p, QPointF(0, 0));
+        // From the baseline, as drawText draws.
+        p.translate(l.Left / Px, l.Top / Px + m.ascent);
+        p.scale(m.fit, 1.0);
+        m.words.layout->draw(&p, QPointF(0, -m.ascent));
         p.restore();
     }
     for (const PictureBox* pb : {&form_.Pic_own, &form_.Pic_Demo, &form_.Pic_Cerif, &form_.Pic_Signal}) {
@@ -388,8 +378,14 @@ void RaceView::PaintPart(QPainter& p, const QRect& part) const
     }
     p.restore();
 
-    // The clock below the playfield.
-    if (part.intersects(ClockBounds())) p.drawPixmap(QPointF(ClockDeviceRect(dpr).topLeft()) / dpr, Clock(dpr));
+    // The clock below the playfield: cyan letters on silver, right-aligned
+    // as a label aligns them.
+    if (part.intersects(ClockBounds())) {
+        const QRectF box = TimeRect();
+        p.fillRect(box, QColor(192, 192, 192));
+        p.setPen(QColor(0, 255, 255));
+        clock_.layout->draw(&p, QPointF(box.right() - clock_.advance, box.top()));
+    }
 }
 
 void RaceView::Mouse(QMouseEvent* e, bool press)

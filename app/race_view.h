@@ -66,22 +66,27 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
-    // A message label's words, laid out once per caption.
+    // A caption laid out once: one line, drawn from its top-left corner.
     struct Words {
         QString caption;
-        float width = 0;  // the label's, which the words are narrowed to
         std::unique_ptr<QTextLayout> layout;
-        qreal ascent = 0;
-        qreal fit = 1.0;  // the horizontal squeeze that keeps them within the label
-        QRectF ink;       // where they may touch, from the baseline's start
+        qreal advance = 0;
+        void Lay(const QString& text, const QFont& font);
     };
-    // A picture kept together with what it was drawn from.
-    struct Painted {
-        QPixmap pixmap;
+    // A message label's words, narrowed to the label's width.
+    struct Message {
+        Words words;
+        float width = -1;  // the label's
+        qreal ascent = 0;
+        qreal fit = 1.0;   // the horizontal squeeze that keeps them within the label
+        QRectF ink;        // where they may touch, from the baseline's start
+    };
+    // The layer no control changes, with what it was drawn from.
+    struct Still {
+        QImage image;
         qreal dpr = 0;
         QRgb colour = 0;
         QString caption;
-        QRect device;  // where it goes, in device pixels
     };
     // An image slot's picture, stretched as it stands.
     struct Sprite {
@@ -89,10 +94,6 @@ private:
         qreal dpr = 0;
         QRect device;  // where it goes, in device pixels
         std::array<float, 5> geometry{};
-    };
-    struct Measured {
-        QString caption;
-        qreal advance = -1;
     };
 
     void PaintPart(QPainter& p, const QRect& part) const;
@@ -105,14 +106,11 @@ private:
     QRect BoxBounds(const PictureBox& pb) const;
     QRect MessageBounds(size_t index) const;
     QRect ClockBounds() const;
-    QRect ClockDeviceRect(qreal dpr) const;
     Snapshot TakeSnapshot() const;
-    const Words& MessageWords(size_t index) const;
+    const Message& MessageWords(size_t index) const;
     // The layer no control changes: fill, map strip, playfield and its
     // outline, "TIME :". Drawn once per pixel ratio.
-    const QPixmap& StillLayer(qreal dpr) const;
-    // The clock on the still layer, drawn once per caption.
-    const QPixmap& Clock(qreal dpr) const;
+    const QImage& StillLayer(qreal dpr) const;
     // An image slot's picture stretched to its place, drawn once per change of it.
     const QPixmap& Stretched(size_t index, qreal dpr) const;
 
@@ -120,12 +118,11 @@ private:
     PictureCache pictures_;
     QFont timeFont_;
     QFont messageFont_;
-    mutable std::array<Words, 9> words_;
-    mutable Painted still_;
-    mutable Painted clock_;
+    mutable std::array<Message, 9> messages_;
+    mutable Words clock_;
+    mutable Still still_;
     mutable std::array<Sprite, 3> stretched_;
-    mutable Measured clockWidth_;
-    Snapshot painted_;
+    mutable Snapshot painted_;  // as the last frame was painted
 };
 
 // Button codes as the game's handlers take them: 1 left, 2 right, 4 middle.

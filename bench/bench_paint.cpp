@@ -1,8 +1,13 @@
-// A repaint of a busy race frame, offscreen: every slot, label and hazard shown.
+// Repaints offscreen: a busy race frame painted whole; a race tick and a clock
+// tick with the repaint of what they changed; and a recorded race's frames
+// painted as the window paints them, only what changed, against the same
+// frames painted whole.
 
 #include "app/race_view.h"
+#include "app/scheduler.h"
 #include "fake_platform.h"
 #include "mid_race.h"
+#include "scripted_player.h"
 
 #include <QApplication>
 #include <QImage>
@@ -12,6 +17,15 @@
 namespace {
 
 using plomvik::test::FakePlatform;
+
+// Paints what changed since the last frame, clipped to it as Qt clips a paint event.
+void PaintChanges(plomvik::RaceView& view, QImage& screen)
+{
+    const QRegion changed = view.TakeChanges();
+    QPainter p(&screen);
+    p.setClipRegion(changed);
+    view.PaintFrame(p, changed);
+}
 
 void BM_PaintBusyFrame(benchmark::State& st)
 {
@@ -52,17 +66,143 @@ void BM_RaceTickAndRepaint(benchmark::State& st)
     bench::SetUpMidRace(form);
     RaceView view(form);
     QImage frame(610, 399, QImage::Format_RGB32);
-    // Each iteration starts again from this tick.
+    {
+        QPainter p(&frame);
+        view.PaintFrame(p);
+    }
+    // Each iteration starts again from this tick; taking stock of the frame it
+    // starts from is part of the cost.
     const bench::MidRaceSnapshot start = bench::MidRaceSnapshot::Of(form);
     for (auto _ : st) {
         start.Restore(form);
+        view.TakeChanges();
         form.Tim_Move_Timer();
-        QPainter p(&frame);
-        view.PaintFrame(p);
+        PaintChanges(view, frame);
         benchmark::DoNotOptimize(frame.bits());
     }
 }
 BENCHMARK(BM_RaceTickAndRepaint)->Unit(benchmark::kMicrosecond);
+
+// What every 100 ms costs while she stands and only the clock runs.
+void BM_ClockTickAndRepaint(benchmark::State& st)
+{
+    using namespace plomvik;
+    FakePlatform platform;
+    RecordBook book;
+    Form1 form(book, platform);
+    form.StartUp();
+    form.StartRace();
+    form.Pic_own.Visible = true;
+    RaceView view(form);
+    QImage frame(610, 399, QImage::Format_RGB32);
+    {
+        QPainter p(&frame);
+        view.PaintFrame(p);
+    }
+    for (auto _ : st) {
+        // Each caption once, as the clock shows it; never the time limit.
+        if (form.state.RaceTime >= 1000) form.state.RaceTime = 0;
+        form.Tim_Idol_Timer();
+        PaintChanges(view, frame);
+        benchmark::DoNotOptimize(frame.bits());
+    }
+}
+BENCHMARK(BM_ClockTickAndRepaint)->Unit(benchmark::kMicrosecond);
+
+// What the race view shows of the model, kept once a frame of a race.
+struct ShownControls {
+    plomvik::PictureBox marker, own, demo, cerif, signal;
+    plomvik::Image right, left, hazard;
+    std::array<plomvik::Label, 11> labels;
+
+    static constexpr plomvik::Label plomvik::Form1::*Labels[11] = {
+        &plomvik::Form1::Lab_Congra,   &plomvik::Form1::Lab_Hold,    &plomvik::Form1::Lab_Thank,
+        &plomvik::Form1::Lab_Timeup,   &plomvik::Form1::Lab_Excellent, &plomvik::Form1::Lab_Verygood,
+        &plomvik::Form1::Lab_Good,     &plomvik::Form1::Lab_Select1, &plomvik::Form1::Lab_Select2,
+        &plomvik::Form1::Lab_Time,     &plomvik::Form1::Lab_Time_Titl,
+    };
+    static ShownControls Of(const plomvik::Form1& f)
+    {
+        ShownControls c{f.Pic_Map_own, f.Pic_own, f.Pic_Demo, f.Pic_Cerif, f.Pic_Signal,
+                        f.Ima_View_Right, f.Ima_View_Left, f.Ima_Hazard, {}};
+        for (size_t i = 0; i < c.labels.size(); ++i) c.labels[i] = f.*Labels[i];
+        return c;
+    }
+    void Restore(plomvik::Form1& f) const
+    {
+        f.Pic_Map_own = marker;
+        f.Pic_own = own;
+        f.Pic_Demo = demo;
+        f.Pic_Cerif = cerif;
+        f.Pic_Signal = signal;
+        f.Ima_View_Right = right;
+        f.Ima_View_Left = left;
+        f.Ima_Hazard = hazard;
+        for (size_t i = 0; i < labels.size(); ++i) f.*Labels[i] = labels[i];
+    }
+};
+
+// A beginner race in virtual time, one frame every 30 ms: the start screen,
+// the countdown, the race with a player of good timing, the celebration.
+std::vector<ShownControls> RecordRace()
+{
+    using namespace plomvik;
+    FakePlatform platform;
+    for (int i = 0; i < 40; ++i) platform.randoms.push_back(float(i % 10) / 10.0f);
+    RecordBook book;
+    Form1 form(book, platform);
+    Scheduler scheduler(form);
+    std::vector<ShownControls> frames;
+    form.StartUp();
+    frames.push_back(ShownControls::Of(form));
+    form.StartRace();
+    for (int t = 0; t < 5000; t += 30) {
+        scheduler.Advance(30);
+        frames.push_back(ShownControls::Of(form));
+    }
+    test::ScriptedPlayer player(form, scheduler);
+    for (int t = 0; t < 120000 && !form.Tim_Ending.Enabled && !form.Com_Start.Enabled; t += 30) {
+        for (int poll = 0; poll < 3; ++poll) {
+            player.Poll();
+            scheduler.Advance(10);
+        }
+        frames.push_back(ShownControls::Of(form));
+    }
+    for (int t = 0; t < 3000; t += 30) {
+        scheduler.Advance(30);
+        frames.push_back(ShownControls::Of(form));
+    }
+    return frames;
+}
+
+// One iteration is one frame of the recorded race, in order, again and again.
+void RecordedRace(benchmark::State& st, bool onlyWhatChanged)
+{
+    using namespace plomvik;
+    static const std::vector<ShownControls> frames = RecordRace();
+    FakePlatform platform;
+    RecordBook book;
+    Form1 form(book, platform);
+    RaceView view(form);
+    QImage screen(610, 399, QImage::Format_RGB32);
+    size_t next = 0;
+    for (auto _ : st) {
+        frames[next].Restore(form);
+        next = (next + 1) % frames.size();
+        if (onlyWhatChanged) {
+            PaintChanges(view, screen);
+        } else {
+            QPainter p(&screen);
+            view.PaintFrame(p);
+        }
+        benchmark::DoNotOptimize(screen.bits());
+    }
+    st.counters["frames"] = double(frames.size());
+}
+void BM_RecordedRaceOnlyWhatChanged(benchmark::State& st) { RecordedRace(st, true); }
+void BM_RecordedRaceWhole(benchmark::State& st) { RecordedRace(st, false); }
+BENCHMARK(BM_RecordedRaceOnlyWhatChanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordedRaceWhole)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
