@@ -115,6 +115,7 @@ void RaceView::Words::Lay(const QString& text, const QFont& font)
     if (layout && caption == text) return;
     caption = text;
     layout = std::make_unique<QTextLayout>(text, font);
+    layout->setCacheEnabled(true);  // keep the shaped glyphs for every drawing
     layout->beginLayout();
     QTextLine line = layout->createLine();
     layout->endLayout();
