@@ -40,14 +40,6 @@ QImage Decoded(Holder h)
     return p;
 }
 
-// An empty pixmap of the given size at the given pixel ratio.
-QPixmap DevicePixmap(QSize deviceSize, qreal dpr)
-{
-    QPixmap p(deviceSize);
-    p.setDevicePixelRatio(dpr);
-    return p;
-}
-
 // The message labels and their colours, in drawing order.
 struct Message {
     Label Form1::*label;
@@ -60,11 +52,17 @@ constexpr Message Messages[] = {
     {&Form1::Lab_Good, qRgb(0, 0, 255)},      {&Form1::Lab_Select1, qRgb(255, 0, 255)},
     {&Form1::Lab_Select2, qRgb(0, 0, 255)},
 };
-static_assert(std::size(Messages) == 9);
 
-// The image slots, which stretch their pictures.
+// The image slots, which stretch their pictures, and the picture-box slots, in drawing order.
 constexpr Image Form1::*Images[] = {&Form1::Ima_View_Right, &Form1::Ima_View_Left, &Form1::Ima_Hazard};
-static_assert(std::size(Images) == 3);
+constexpr PictureBox Form1::*Boxes[] = {&Form1::Pic_own, &Form1::Pic_Demo, &Form1::Pic_Cerif, &Form1::Pic_Signal};
+
+// Where each control stands in a snapshot: in drawing order, after the still layer.
+constexpr size_t MarkerAt = 1;
+constexpr size_t ImagesAt = MarkerAt + 1;
+constexpr size_t MessagesAt = ImagesAt + std::size(Images);
+constexpr size_t BoxesAt = MessagesAt + std::size(Messages);
+constexpr size_t ClockAt = BoxesAt + std::size(Boxes);
 
 }  // namespace
 
@@ -193,7 +191,7 @@ QRect RaceView::MessageBounds(size_t index) const
 Snapshot RaceView::TakeSnapshot() const
 {
     Snapshot s;
-    s.reserve(19);
+    s.reserve(ClockAt + 1);
     auto picture = [&](QRect bounds, const auto& c) {
         if (bounds.isEmpty())
             s.push_back({});
@@ -211,8 +209,7 @@ Snapshot RaceView::TakeSnapshot() const
     picture(MarkerBounds(), form_.Pic_Map_own);
     for (Image Form1::*im : Images) picture(ImageBounds(form_.*im), form_.*im);
     for (size_t i = 0; i < std::size(Messages); ++i) label(MessageBounds(i), form_.*Messages[i].label);
-    for (const PictureBox* pb : {&form_.Pic_own, &form_.Pic_Demo, &form_.Pic_Cerif, &form_.Pic_Signal})
-        picture(BoxBounds(*pb), *pb);
+    for (PictureBox Form1::*pb : Boxes) picture(BoxBounds(form_.*pb), form_.*pb);
     label(ClockBounds(), form_.Lab_Time);
     return s;
 }
@@ -276,32 +273,39 @@ const QImage& RaceView::StillLayer(qreal dpr) const
     return still_.image;
 }
 
-const QPixmap& RaceView::Stretched(size_t index, qreal dpr) const
+void RaceView::PaintStretched(QPainter& p, size_t index, qreal dpr) const
 {
     const Image& im = form_.*Images[index];
     const QRect bounds = ImageBounds(im);
     const QRect device = QRectF(QPointF(bounds.topLeft()) * dpr, QSizeF(bounds.size()) * dpr).toAlignedRect();
     const std::array<float, 5> geometry = {im.Left, im.Top, im.Width, im.Height, float(im.Picture)};
     Sprite& s = stretched_[index];
-    if (!s.pixmap.isNull() && s.dpr == dpr && s.device == device && s.geometry == geometry) return s.pixmap;
-
-    // Qt's nearest-pixel stretch picks its source rows from where the clip
-    // begins, so it is drawn here as a whole frame draws it, clipped by the
-    // playfield alone; the picture being opaque, the blit shows just it.
-    QPixmap stretched = DevicePixmap(device.size(), dpr);
-    stretched.fill(Qt::transparent);
-    QPainter p(&stretched);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.translate(-QPointF(device.topLeft()) / dpr);
-    const QRectF back = PxRect(form_.Pic_Back);
-    p.setClipRect(back);
-    p.translate(back.topLeft());
-    const QPixmap& pic = pictures_.Get(im.Picture);
-    p.drawPixmap(PxRect(im), pic, QRectF(pic.rect()));
-    p.end();
-
-    s = {std::move(stretched), dpr, device, geometry};
-    return s.pixmap;
+    if (s.dpr != dpr || s.device != device || s.geometry != geometry) {
+        // One buffer per slot that only grows, so that its paint engine is made once.
+        if (s.dpr != dpr || s.image.width() < device.width() || s.image.height() < device.height()) {
+            s.image = QImage(device.size().expandedTo(s.image.size()), QImage::Format_ARGB32_Premultiplied);
+            s.image.setDevicePixelRatio(dpr);
+        }
+        // Qt's nearest-pixel stretch picks its source rows from where the clip
+        // begins, so it is drawn here as a whole frame draws it, clipped by the
+        // playfield alone; the picture being opaque, the blit shows just it.
+        QPainter q(&s.image);
+        q.setCompositionMode(QPainter::CompositionMode_Source);
+        q.fillRect(QRectF(QPointF(0, 0), QSizeF(device.size()) / dpr), Qt::transparent);
+        q.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        q.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        q.translate(-QPointF(device.topLeft()) / dpr);
+        const QRectF back = PxRect(form_.Pic_Back);
+        q.setClipRect(back);
+        q.translate(back.topLeft());
+        const QPixmap& pic = pictures_.Get(im.Picture);
+        q.drawPixmap(PxRect(im), pic, QRectF(pic.rect()));
+        q.end();
+        s.dpr = dpr;
+        s.device = device;
+        s.geometry = geometry;
+    }
+    p.drawImage(QPointF(device.topLeft()) / dpr, s.image, QRectF(QPointF(0, 0), QSizeF(device.size())));
 }
 
 void RaceView::paintEvent(QPaintEvent* e)
@@ -314,79 +318,76 @@ void RaceView::PaintFrame(QPainter& p) const { PaintFrame(p, QRegion(rect().unit
 
 void RaceView::PaintFrame(QPainter& p, const QRegion& region) const
 {
+    const qreal dpr = p.device()->devicePixelRatio();
+    const Snapshot shown = TakeSnapshot();
+    p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.setRenderHint(QPainter::Antialiasing, false);
-    // One rectangle at a time: under a clip of one rectangle a stretched
-    // picture covers the same pixels as in a whole frame; under a clip of many
-    // Qt takes another path, which rounds its edges otherwise.
-    for (const QRect& r : region) {
-        p.save();
-        p.setClipRect(r, Qt::IntersectClip);
-        PaintPart(p, r);
-        p.restore();
-    }
-    if (painted_.empty()) painted_ = TakeSnapshot();
-}
-
-void RaceView::PaintPart(QPainter& p, const QRect& part) const
-{
-    const qreal dpr = p.device()->devicePixelRatio();
 
     // What no control changes, from the cache; beyond the layout, when the
     // window is grown, its bare colour.
-    const QRect inside = part & Layout;
-    if (!inside.isEmpty())
-        p.drawImage(QRectF(inside), StillLayer(dpr), QRectF(QPointF(inside.topLeft()) * dpr, QSizeF(inside.size()) * dpr));
-    for (const QRect& r : QRegion(part).subtracted(Layout)) p.fillRect(r, palette().color(QPalette::Button));
-
-    // The map marker, which its strip clips.
-    if (part.intersects(MarkerBounds())) {
-        const QRectF map = PxRect(form_.Pic_Map);
-        p.save();
-        p.setClipRect(map, Qt::IntersectClip);
-        p.drawPixmap(QPointF(map.left() + form_.Pic_Map_own.Left / Px, map.top() + form_.Pic_Map_own.Top / Px),
-                     pictures_.Get(form_.Pic_Map_own.Picture));
-        p.restore();
+    const QImage& still = StillLayer(dpr);
+    for (const QRect& r : region) {
+        const QRect inside = r & Layout;
+        if (!inside.isEmpty())
+            p.drawImage(QRectF(inside), still, QRectF(QPointF(inside.topLeft()) * dpr, QSizeF(inside.size()) * dpr));
     }
+    for (const QRect& r : region.subtracted(Layout)) p.fillRect(r, palette().color(QPalette::Button));
 
-    // On the playfield, back to front: the images and the message labels,
-    // then the picture-box slots.
+    // Then each control, back to front, in each rectangle of the region that
+    // it touches, clipped to that one rectangle and to what holds it: under a
+    // clip of one rectangle Qt places a picture the same whatever the
+    // rectangle; under a clip of many it takes another path, which rounds
+    // otherwise.
+    const QRectF map = PxRect(form_.Pic_Map);
     const QRectF back = PxRect(form_.Pic_Back);
-    p.save();
-    p.setClipRect(back, Qt::IntersectClip);
-    p.translate(back.topLeft());
-    for (size_t i = 0; i < std::size(Images); ++i) {
-        const QRect bounds = ImageBounds(form_.*Images[i]);
-        if (!part.intersects(bounds)) continue;
-        const QPixmap& stretched = Stretched(i, dpr);
-        p.drawPixmap(QPointF(stretched_[i].device.topLeft()) / dpr - back.topLeft(), stretched);
-    }
+    auto inEachPart = [&](size_t at, const QRectF& holder, const auto& draw) {
+        for (const QRect& r : region) {
+            if (!r.intersects(shown[at].bounds)) continue;
+            p.setClipRect(QRectF(r) & holder);
+            draw();
+        }
+    };
+    // The map marker, which its strip clips.
+    const PictureBox& marker = form_.Pic_Map_own;
+    inEachPart(MarkerAt, map, [&] {
+        p.drawPixmap(QPointF(map.left() + marker.Left / Px, map.top() + marker.Top / Px), pictures_.Get(marker.Picture));
+    });
+    // On the playfield: the images and the message labels, then the picture-box slots.
+    for (size_t i = 0; i < std::size(Images); ++i) inEachPart(ImagesAt + i, back, [&] { PaintStretched(p, i, dpr); });
     for (size_t i = 0; i < std::size(Messages); ++i) {
-        if (!part.intersects(MessageBounds(i))) continue;
         const Label& l = form_.*Messages[i].label;
         const Message& m = MessageWords(i);
-        p.setPen(QColor(Messages[i].colour));
-        p.save();
-        // From the baseline, as drawText draws.
-        p.translate(l.Left / Px, l.Top / Px + m.ascent);
-        p.scale(m.fit, 1.0);
-        m.words.layout->draw(&p, QPointF(0, -m.ascent));
-        p.restore();
+        inEachPart(MessagesAt + i, back, [&] {
+            p.save();
+            p.setPen(QColor(Messages[i].colour));
+            // From the baseline, as drawText draws.
+            p.translate(back.topLeft());
+            p.translate(l.Left / Px, l.Top / Px + m.ascent);
+            p.scale(m.fit, 1.0);
+            m.words.layout->draw(&p, QPointF(0, -m.ascent));
+            p.restore();
+        });
     }
-    for (const PictureBox* pb : {&form_.Pic_own, &form_.Pic_Demo, &form_.Pic_Cerif, &form_.Pic_Signal}) {
-        if (!part.intersects(BoxBounds(*pb))) continue;
-        p.drawPixmap(QPointF(pb->Left / Px, pb->Top / Px), pictures_.Get(pb->Picture));
+    for (size_t i = 0; i < std::size(Boxes); ++i) {
+        const PictureBox& pb = form_.*Boxes[i];
+        inEachPart(BoxesAt + i, back, [&] {
+            p.save();
+            p.translate(back.topLeft());
+            p.drawPixmap(QPointF(pb.Left / Px, pb.Top / Px), pictures_.Get(pb.Picture));
+            p.restore();
+        });
     }
-    p.restore();
-
     // The clock below the playfield: cyan letters on silver, right-aligned
     // as a label aligns them.
-    if (part.intersects(ClockBounds())) {
+    inEachPart(ClockAt, QRectF(rect().united(Layout)), [&] {
         const QRectF box = TimeRect();
         p.fillRect(box, QColor(192, 192, 192));
         p.setPen(QColor(0, 255, 255));
         clock_.layout->draw(&p, QPointF(box.right() - clock_.advance, box.top()));
-    }
+    });
+    p.restore();
+    if (painted_.empty()) painted_ = shown;
 }
 
 void RaceView::Mouse(QMouseEvent* e, bool press)

@@ -90,13 +90,12 @@ private:
     };
     // An image slot's picture, stretched as it stands.
     struct Sprite {
-        QPixmap pixmap;
+        QImage image;  // in its top-left corner
         qreal dpr = 0;
         QRect device;  // where it goes, in device pixels
         std::array<float, 5> geometry{};
     };
 
-    void PaintPart(QPainter& p, const QRect& part) const;
     void Mouse(QMouseEvent* e, bool press);
     QRectF TimeTitleRect() const;
     QRectF TimeRect() const;
@@ -111,14 +110,14 @@ private:
     // The layer no control changes: fill, map strip, playfield and its
     // outline, "TIME :". Drawn once per pixel ratio.
     const QImage& StillLayer(qreal dpr) const;
-    // An image slot's picture stretched to its place, drawn once per change of it.
-    const QPixmap& Stretched(size_t index, qreal dpr) const;
+    // An image slot's picture stretched to its place, stretched once per change of it.
+    void PaintStretched(QPainter& p, size_t index, qreal dpr) const;
 
     Form1& form_;
     PictureCache pictures_;
     QFont timeFont_;
     QFont messageFont_;
-    mutable std::array<Message, 9> messages_;
+    mutable std::array<Message, 9> messages_;  // one per message label
     mutable Words clock_;
     mutable Still still_;
     mutable std::array<Sprite, 3> stretched_;

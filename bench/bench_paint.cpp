@@ -18,6 +18,22 @@ namespace {
 
 using plomvik::test::FakePlatform;
 
+// A race screen's model on a scripted platform.
+struct Game {
+    FakePlatform platform;
+    plomvik::RecordBook book;
+    plomvik::Form1 form{book, platform};
+};
+
+// The view's whole frame, as the window first shows it.
+QImage FirstFrame(const plomvik::RaceView& view)
+{
+    QImage frame(610, 399, QImage::Format_RGB32);
+    QPainter p(&frame);
+    view.PaintFrame(p);
+    return frame;
+}
+
 // Paints what changed since the last frame, clipped to it as Qt clips a paint event.
 void PaintChanges(plomvik::RaceView& view, QImage& screen)
 {
@@ -30,9 +46,8 @@ void PaintChanges(plomvik::RaceView& view, QImage& screen)
 void BM_PaintBusyFrame(benchmark::State& st)
 {
     using namespace plomvik;
-    FakePlatform platform;
-    RecordBook book;
-    Form1 form(book, platform);
+    Game game;
+    Form1& form = game.form;
     form.StartUp();
     form.StartRace();
     form.Pic_own.Visible = true;
@@ -60,16 +75,11 @@ BENCHMARK(BM_PaintBusyFrame)->Unit(benchmark::kMicrosecond);
 void BM_RaceTickAndRepaint(benchmark::State& st)
 {
     using namespace plomvik;
-    FakePlatform platform;
-    RecordBook book;
-    Form1 form(book, platform);
+    Game game;
+    Form1& form = game.form;
     bench::SetUpMidRace(form);
     RaceView view(form);
-    QImage frame(610, 399, QImage::Format_RGB32);
-    {
-        QPainter p(&frame);
-        view.PaintFrame(p);
-    }
+    QImage frame = FirstFrame(view);
     // Each iteration starts again from this tick; taking stock of the frame it
     // starts from is part of the cost.
     const bench::MidRaceSnapshot start = bench::MidRaceSnapshot::Of(form);
@@ -87,18 +97,13 @@ BENCHMARK(BM_RaceTickAndRepaint)->Unit(benchmark::kMicrosecond);
 void BM_ClockTickAndRepaint(benchmark::State& st)
 {
     using namespace plomvik;
-    FakePlatform platform;
-    RecordBook book;
-    Form1 form(book, platform);
+    Game game;
+    Form1& form = game.form;
     form.StartUp();
     form.StartRace();
     form.Pic_own.Visible = true;
     RaceView view(form);
-    QImage frame(610, 399, QImage::Format_RGB32);
-    {
-        QPainter p(&frame);
-        view.PaintFrame(p);
-    }
+    QImage frame = FirstFrame(view);
     for (auto _ : st) {
         // Each caption once, as the clock shows it; never the time limit.
         if (form.state.RaceTime >= 1000) form.state.RaceTime = 0;
@@ -147,10 +152,9 @@ struct ShownControls {
 std::vector<ShownControls> RecordRace()
 {
     using namespace plomvik;
-    FakePlatform platform;
-    for (int i = 0; i < 40; ++i) platform.randoms.push_back(float(i % 10) / 10.0f);
-    RecordBook book;
-    Form1 form(book, platform);
+    Game game;
+    for (int i = 0; i < 40; ++i) game.platform.randoms.push_back(float(i % 10) / 10.0f);
+    Form1& form = game.form;
     Scheduler scheduler(form);
     std::vector<ShownControls> frames;
     form.StartUp();
@@ -180,11 +184,10 @@ void RecordedRace(benchmark::State& st, bool onlyWhatChanged)
 {
     using namespace plomvik;
     static const std::vector<ShownControls> frames = RecordRace();
-    FakePlatform platform;
-    RecordBook book;
-    Form1 form(book, platform);
+    Game game;
+    Form1& form = game.form;
     RaceView view(form);
-    QImage screen(610, 399, QImage::Format_RGB32);
+    QImage screen = FirstFrame(view);
     size_t next = 0;
     for (auto _ : st) {
         frames[next].Restore(form);
