@@ -236,6 +236,7 @@ const QDate D2{2000, 7, 14};
 std::vector<ReadCase> ReadCases()
 {
     const QByteArray tenMegaShoes(10'000'000, 'f');
+    const QByteArray longestShoes(RecordLineMaxBytes, 'f');
     return {
         {"cleared file", FileWith({{28, "17"}}), {}, 17, None, false, false},
         {"beginner 650 counts", FileWith({{1, "650"}}), {{0, Row(650, "x")}}, 0, Beg, false, false},
@@ -272,8 +273,12 @@ std::vector<ReadCase> ReadCases()
         {"binary garbage", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18),
          {{0, Row(0, "\x1a")}}, 0, Beg, false, true},
         {"a 10 MB time line", QByteArray(10'000'000, '7') + "\n", {}, 0, None, false, true},
-        {"a 10 MB shoes line", FileWith({{2, tenMegaShoes}, {28, "1"}}), {{0, Row(9999, QString(10'000'000, 'f'))}}, 1,
-         None, false, false},
+        // No record line is that long: the reading fails there, having read the time before it.
+        {"a 10 MB shoes line", FileWith({{1, "640"}, {2, tenMegaShoes}, {28, "1"}}), {{0, Row(640, "x")}}, 0, Beg,
+         false, true},
+        {"a shoes line at the longest a line may be", FileWith({{2, longestShoes}, {28, "1"}}),
+         {{0, Row(9999, QString::fromLatin1(longestShoes))}}, 1, None, false, false},
+        {"a shoes line one byte longer", FileWith({{2, longestShoes + "f"}, {28, "1"}}), {}, 0, None, false, true},
     };
 }
 

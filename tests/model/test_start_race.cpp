@@ -58,6 +58,7 @@ TEST_F(StartTest, StartUpGivesFigureShoesBeginnerLevelAndTheWaitingScreen)
 TEST_F(StartTest, EachShoeAndLevelItemLoadsItsRowAndMovesTheCheckMark)
 {
     Load();
+    form.mnuSuper.Enabled = true;  // as once every level has an excellent result
     struct Shoe {
         MenuItem* item;
         void (Form1::*click)();
