@@ -286,6 +286,21 @@ TEST_F(RecordFileTest, AFullBookWithDatesReadsBackAsItWasWritten)
     EXPECT_TRUE(p.messages.empty());
 }
 
+// Shoes texts that only a damaged file gives still read back as they were read.
+TEST_F(RecordFileTest, OddShoesTextsReadBackAsTheyWereRead)
+{
+    Load();
+    const QString odd[] = {QStringLiteral("f\r"), QStringLiteral("\r"), QStringLiteral("x\r\r"),
+                           QString::fromUtf8("\xff"), QString::fromUtf8("f\0g", 3), QStringLiteral(" f\t")};
+    for (int i = 0; i < 6; ++i) book.Table[i / 3][i % 3] = Row(700, odd[i]);
+    QByteArray written;
+    form.OpenLineWriter = [&](const QString&) { return MakeMemoryWriter(written); };
+    ASSERT_TRUE(form.WriteRecordFile());
+    const RecordFileContent back = ParseRecordFile(written);
+    EXPECT_FALSE(back.Failed);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(back.Table[i / 3][i % 3].Shoes, odd[i]) << i;
+}
+
 TEST_F(RecordFileTest, QuitWithNothingChangedLeavesEvenADamagedFileUntouched)
 {
     const QByteArray damaged = FileWith({{1, "640"}, {3, "not a day"}});
