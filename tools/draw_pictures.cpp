@@ -176,6 +176,13 @@ Part Polygon(std::vector<QPointF> pts, QRgb fill, int group = 0)
     return p;
 }
 
+// A line one pixel thin whatever its slope and the figure's turn, such as the
+// stripe down the heroine's back: drawn pixel by pixel after the shapes.
+Part Hairline(QPointF a, QPointF b, QRgb fill)
+{
+    return Line(a, b, 0, fill);
+}
+
 bool InEllipse(QPointF q, double rx, double ry)
 {
     if (rx <= 0 || ry <= 0) return false;
@@ -199,6 +206,7 @@ bool Covers(const Part& part, QPointF p)
 {
     if (part.shape == Shape::Poly) return InPolygon(part.pts, p);
     if (part.shape == Shape::Stroke) {
+        if (part.width <= 0) return false;
         const QPointF a = part.c, b = part.r, ab = b - a;
         const double len2 = QPointF::dotProduct(ab, ab);
         const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / len2, 0.0, 1.0) : 0.0;
@@ -251,7 +259,10 @@ struct Place {
 
 // Rasterises the parts over what the picture already holds. Later parts lie on
 // top. A part with a group gets a black edge where it meets the background or
-// a part of another group lying beneath it.
+// a part of another group lying beneath it. Where a turned shape leaves the
+// edge with a stair-step corner (three edge pixels in an L), the corner pixel
+// is given back to the side it stands out into, so the edge stays one pixel
+// thin and still closed.
 void Render(QImage& img, const Parts& parts, const Place& at)
 {
     const int w = img.width(), h = img.height();
@@ -267,23 +278,61 @@ void Render(QImage& img, const Parts& parts, const Place& at)
                     break;
                 }
         }
+    auto idAt = [&](int x, int y) { return (x < 0 || y < 0 || x >= w || y >= h) ? -2 : id[size_t(y * w + x)]; };
+    std::vector<char> edge(size_t(w * h), 0);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const int i = id[size_t(y * w + x)];
-            if (i < 0) continue;
-            const Part& part = parts[size_t(i)];
-            bool edge = false;
-            if (part.group > 0) {
-                const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
-                for (int k = 0; k < 4 && !edge; ++k) {
-                    const int nx = x + dx[k], ny = y + dy[k];
-                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-                    const int n = id[size_t(ny * w + nx)];
-                    edge = n < 0 || (n < i && parts[size_t(n)].group != part.group);
-                }
+            if (i < 0 || parts[size_t(i)].group <= 0) continue;
+            const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
+            for (int k = 0; k < 4; ++k) {
+                const int n = idAt(x + dx[k], y + dy[k]);
+                if (n == -2) continue;
+                if (n < 0 || (n < i && parts[size_t(n)].group != parts[size_t(i)].group)) edge[size_t(y * w + x)] = 1;
             }
-            img.setPixel(x, y, edge ? Black : ColourAt(part, where[size_t(y * w + x)]));
         }
+    auto isEdge = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && edge[size_t(y * w + x)]; };
+    // The part that shows at a pixel once the group of `above` is taken away.
+    auto beneath = [&](int x, int y, int above) {
+        for (int j = above - 1; j >= 0; --j)
+            if (parts[size_t(j)].group != parts[size_t(above)].group && Covers(parts[size_t(j)], where[size_t(y * w + x)]))
+                return j;
+        return -1;
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!edge[size_t(y * w + x)]) continue;
+            const int hx = isEdge(x + 1, y) - isEdge(x - 1, y), vy = isEdge(x, y + 1) - isEdge(x, y - 1);
+            if (hx == 0 || vy == 0 || isEdge(x - hx, y) || isEdge(x, y - vy) || isEdge(x + hx, y + vy)) continue;
+            const int i = id[size_t(y * w + x)], d = idAt(x + hx, y + vy);
+            edge[size_t(y * w + x)] = 0;
+            if (d >= 0 && parts[size_t(d)].group == parts[size_t(i)].group) id[size_t(y * w + x)] = beneath(x, y, i);
+        }
+    std::vector<QRgb> colour(size_t(w * h), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int i = id[size_t(y * w + x)];
+            if (i >= 0) colour[size_t(y * w + x)] = edge[size_t(y * w + x)] ? Black : ColourAt(parts[size_t(i)], where[size_t(y * w + x)]);
+        }
+    // hairlines: one pixel per step along the longer axis, only on the figure
+    // and under whatever lies on top of them
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const Part& line = parts[i];
+        if (line.shape != Shape::Stroke || line.width > 0) continue;
+        const QPointF a = at.origin + Rotate(line.c * at.scale, at.turn);
+        const QPointF b = at.origin + Rotate(line.r * at.scale, at.turn);
+        const int steps = std::max(1, int(std::lround(std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y())))));
+        for (int k = 0; k <= steps; ++k) {
+            const QPointF q = a + (b - a) * (double(k) / steps);
+            const int x = int(std::floor(q.x())), y = int(std::floor(q.y()));
+            if (x < 0 || y < 0 || x >= w || y >= h) continue;
+            const int under = id[size_t(y * w + x)];
+            if (under >= 0 && under < int(i) && !edge[size_t(y * w + x)]) colour[size_t(y * w + x)] = line.fill;
+        }
+    }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (id[size_t(y * w + x)] >= 0) img.setPixel(x, y, colour[size_t(y * w + x)]);
 }
 
 void Draw(QImage& img, const Parts& parts, QPointF origin, double turn = 0, double scale = 1)
@@ -296,13 +345,20 @@ void Draw(QImage& img, const Parts& parts, QPointF origin, double turn = 0, doub
 // Groups that get their own outline.
 enum { GBody = 1, GTail = 2, GSkate = 3, GArm = 4, GMouth = 5, GDrop = 6, GHat = 7, GPom = 8 };
 
+// One foot of the heroine from behind: where its boot stands, in figure units.
+struct Foot {
+    double x = 0;
+    double lift = 0;     // boot raised off the ice
+    double rot = 0;      // boot turned (degrees, clockwise)
+    bool front = false;  // drawn over the body, as a kicked-up leg is
+};
+
 // The heroine from behind. Origin: on the ice, between her skates; y grows down.
 struct BackPose {
-    double lean = 0;        // degrees the body leans over the skates (clockwise)
-    bool oneSkate = false;  // the other foot lifted out of sight
-    double skateX = 6;      // each skate this far from the middle
-    double legOut = 0;      // legs stretched out of the body (falls)
-    double liftLeft = 0;    // the left skate kicked up, in figure units
+    double lean = 0;    // degrees the body leans over the skates (clockwise)
+    double crouch = 0;  // body lowered and widened, in figure units
+    double shift = 0;   // body moved sideways over the skate that carries it
+    std::vector<Foot> feet = {Foot{-6}, Foot{6}};
 };
 
 Parts SkateBoot(double x, double y, double rot)
@@ -315,39 +371,39 @@ Parts SkateBoot(double x, double y, double rot)
 
 Parts HamsterBack(const BackPose& pose)
 {
-    Parts legs;
-    auto foot = [&](double x, double lift) {
-        const double top = -9 - lift;
-        if (pose.legOut > 0 || lift > 0)
-            legs.push_back(Shaded(Rect(x, top - 1 - pose.legOut / 2, 2.4, 3 + pose.legOut / 2 + lift / 2, Fur, GBody), FurShade));
-        Append(legs, SkateBoot(x, -4.2 - lift + pose.legOut * 0.0, 0));
-    };
-    if (pose.oneSkate) {
-        foot(2.5, 0);
-    } else {
-        foot(-pose.skateX, pose.liftLeft);
-        foot(pose.skateX, 0);
-    }
-
+    const double c = pose.crouch;
+    const double rx = 15 + 0.6 * c, ry = 14.6 - 0.6 * c, cy = -20 + c;
+    const double top = cy - ry;
     Parts body;
-    body.push_back(Shaded(Oval(-10, -32.5, 3.8, 3.8, Fur, GBody), FurShade));
-    body.push_back(Shaded(Oval(10, -32.5, 3.8, 3.8, Fur, GBody), FurShade));
-    body.push_back(Shaded(Oval(-13.5, -16, 3, 4.5, Fur, GArm, 18), FurShade));
-    body.push_back(Shaded(Oval(13.5, -16, 3, 4.5, Fur, GArm, -18), FurShade));
-    body.push_back(Shaded(Oval(0, -20, 15, 14.6, Fur, GBody), FurShade));
-    body.push_back(Oval(0, -23, 1.3, 9, FurStripe));
-    body.push_back(Oval(0, -8.5, 2.6, 2.1, Tail, GTail));
+    body.push_back(Shaded(Oval(-10 - 0.5 * c, top + 2.1, 3.8, 3.8, Fur, GBody), FurShade));
+    body.push_back(Shaded(Oval(10 + 0.5 * c, top + 2.1, 3.8, 3.8, Fur, GBody), FurShade));
+    // crouching, she tucks her arms in to her sides
+    body.push_back(Shaded(Oval(-rx + 1.5 + 0.6 * c, cy + 4, 3, 4.5, Fur, GArm, 18), FurShade));
+    body.push_back(Shaded(Oval(rx - 1.5 - 0.6 * c, cy + 4, 3, 4.5, Fur, GArm, -18), FurShade));
+    body.push_back(Shaded(Oval(0, cy, rx, ry, Fur, GBody), FurShade));
+    body.push_back(Hairline({0, cy - 0.7 * ry}, {0, cy + 0.5 * ry}, FurStripe));
+    body.push_back(Oval(0, cy + ry - 3, 2.6, 2.1, Tail, GTail));
     Turn(body, {0, -6}, pose.lean);
-
-    // A lifted foot is drawn in front of the body so it reads as kicked up.
-    Parts all;
-    if (pose.liftLeft > 0) {
-        Append(all, body);
-        Append(all, legs);
-    } else {
-        Append(all, legs);
-        Append(all, body);
+    for (Part& part : body) {
+        part.c.rx() += pose.shift;
+        if (part.shape == Shape::Stroke) part.r.rx() += pose.shift;
     }
+
+    // Each leg runs from its hip to the top of its boot.
+    Parts behind, before;
+    for (const Foot& f : pose.feet) {
+        Parts& leg = f.front ? before : behind;
+        const double side = f.x < 0 ? -1 : 1;
+        const QPointF pivot(0, -6);
+        const QPointF hip = pivot + Rotate(QPointF(side * 5, cy + ry - 4) - pivot, pose.lean) + QPointF(pose.shift, 0);
+        const QPointF boot(f.x, -4.2 - f.lift);
+        const QPointF ankle = boot + Rotate({0, -2.5}, f.rot);
+        leg.push_back(Line(hip, ankle, 5, Fur, GBody));
+        Append(leg, SkateBoot(boot.x(), boot.y(), f.rot));
+    }
+    Parts all = behind;
+    Append(all, body);
+    Append(all, before);
     return all;
 }
 
@@ -359,7 +415,7 @@ void ShadowOval(QImage& img, double cx, double cy, double rx, double ry)
 QImage BackView(const BackPose& pose, QRgb bg = IceBg, double turn = 0, QPointF origin = {30, 41})
 {
     QImage img = Blank(60, 45, bg);
-    ShadowOval(img, 30, 41.5, 16, 3.2);
+    ShadowOval(img, 30 + pose.shift, 41.5, 16, 3.2);
     Draw(img, HamsterBack(pose), origin, turn);
     return img;
 }
@@ -410,6 +466,8 @@ struct FrontPose {
     bool worried = false;    // brows raised in distress
     bool tears = false;      // tears at the eyes
     bool tearsFly = false;   // tears flying to both sides
+    bool legsKicked = false; // legs out in a V, skates apart: upside down, they point to the sky
+    bool belly = true;
 };
 
 Parts HamsterFront(const FrontPose& f)
@@ -426,7 +484,7 @@ Parts HamsterFront(const FrontPose& f)
     p.push_back(Shaded(Oval(0, -19.5, 16.5, 17, Fur, GBody), FurShade));
     p.push_back(Oval(-11.5, -36, 2, 2, Pink));
     p.push_back(Oval(11.5, -36, 2, 2, Pink));
-    p.push_back(Oval(0, -11.5, 11, 9.5, White));
+    if (f.belly) p.push_back(Oval(0, -11.5, 11, 9.5, White));
 
     // face
     for (int s : {-1, 1}) {
@@ -471,7 +529,15 @@ Parts HamsterFront(const FrontPose& f)
         p.push_back(Shaded(Oval(-4, -14, 4.2, 2.5, Fur, GArm, 28), FurShade));
         p.push_back(Shaded(Oval(4, -14, 4.2, 2.5, Fur, GArm, -28), FurShade));
     }
-    if (f.seated) {
+    if (f.legsKicked) {
+        for (int s : {-1, 1}) {
+            p.push_back(Line({s * 5.5, -8}, {s * 9.5, 0}, 7, Fur, GBody));
+            const QPointF boot(s * 10.5, 1.5);
+            p.push_back(Shaded(Rect(boot.x(), boot.y(), 4.6, 3.2, Skate, GSkate, s * -20), SkateShade));
+            const QPointF blade = boot + Rotate({0, 4.2}, s * -20);
+            p.push_back(Rect(blade.x(), blade.y(), 5.2, 1.0, Blade, GSkate, s * -20));
+        }
+    } else if (f.seated) {
         for (int s : {-1, 1}) {
             p.push_back(Shaded(Oval(s * 8.5, -3.5, 5, 4.2, Skate, GSkate), SkateShade));
             p.push_back(Rect(s * 8.5, -3.5, 0.6, 4.6, Blade, GSkate));
@@ -570,39 +636,59 @@ QImage Mirror(const QImage& img) { return img.mirrored(true, false).convertToFor
 
 QImage Idol(QRgb bg = IceBg) { return BackView({}, bg); }
 
+// Winding up for a stroke to the left: crouched low over the left skate, the
+// right foot lifted out of sight behind her, leaning into the coming stroke.
 QImage Left1(QRgb bg = IceBg)
 {
     BackPose p;
-    p.lean = 8;
-    p.oneSkate = true;
+    p.crouch = 3;
+    p.shift = -3;
+    p.lean = -8;
+    p.feet = {Foot{-3.5}};
     return BackView(p, bg);
 }
 
-QImage Left2()
+// Gliding to the left: leaning well over, the skates apart, the right one
+// still trailing from the push.
+QImage Left2(QRgb bg = IceBg, double lean = -22)
 {
     BackPose p;
-    p.lean = -16;
-    return BackView(p);
+    p.lean = lean;
+    p.shift = -2;
+    p.feet = {Foot{-9, 0, -6}, Foot{10, 0, 14}};
+    return BackView(p, bg);
 }
 
+// Toppling over: the body falling away to the right, the left skate kicked up.
 QImage LeftD1()
 {
     QImage img = Blank(60, 45, IceBg);
-    ShadowOval(img, 33, 40, 20, 3.2);
+    ShadowOval(img, 33, 40.5, 21, 3.2);
     BackPose p;
-    p.liftLeft = 5;
-    Draw(img, HamsterBack(p), {20, 39}, 62);
+    p.feet = {Foot{-11, 5, -40, true}, Foot{5}};
+    Draw(img, HamsterBack(p), {15, 37}, 58, 0.92);
     return img;
 }
 
+// Fallen on her side, seen from behind: the body flat along the ice, head to
+// the left, both legs sticking out to the right with the skates on them.
 QImage LeftD3()
 {
     QImage img = Blank(60, 45, IceBg);
-    ShadowOval(img, 28, 39.5, 21, 3.2);
-    BackPose p;
-    p.legOut = 5;
-    p.skateX = 6.5;
-    Draw(img, HamsterBack(p), {44, 23}, -90);
+    ShadowOval(img, 29, 40, 27, 3.2);
+    Parts p;
+    for (double y : {-14.0, -4.0}) {
+        p.push_back(Line({10, y * 0.6 - 4}, {20, y}, 4.6, Fur, GBody));
+        Append(p, SkateBoot(22.5, y, -90));
+    }
+    p.push_back(Shaded(Oval(-17.5, -18.5, 3.6, 3.6, Fur, GBody), FurShade));
+    p.push_back(Shaded(Oval(-20.5, -5, 3.2, 3.2, Fur, GBody), FurShade));
+    p.push_back(Shaded(Oval(-3, -16, 4.5, 3, Fur, GArm, -20), FurShade));
+    p.push_back(Shaded(Oval(-2, -9, 19, 9, Fur, GBody), FurShade));
+    p.push_back(Hairline({-15, -11}, {8, -11}, FurStripe));
+    p.push_back(Oval(15, -8, 2.1, 2.6, Tail, GTail));
+    p.push_back(Shaded(Oval(-4, -0.5, 4.5, 2.2, Fur, GArm, 8), FurShade));
+    Draw(img, p, {28, 40});
     return img;
 }
 
@@ -647,12 +733,16 @@ QImage SunkInHole()
 
 QImage UpsideDown()
 {
+    // arms flung wide and eyes squeezed shut, so the face at the bottom is the only face
     FrontPose f;
-    f.eyes = Eyes::Shut;
+    f.eyes = Eyes::Squeezed;
     f.mouth = Mouth::Shut;
+    f.armsOpen = true;
+    f.legsKicked = true;
+    f.belly = false;
     QImage img = Blank(60, 45, IceBg);
     ShadowOval(img, 30, 41.5, 15, 3);
-    Draw(img, HamsterFront(f), {30, 3}, 180, 0.95);
+    Draw(img, HamsterFront(f), {30, 8.2}, 180, 0.85);
     // stars of the bump
     Draw(img, {Line({-2, 0}, {2, 0}, 1, qRgb(255, 200, 0)), Line({0, -2}, {0, 2}, 1, qRgb(255, 200, 0))}, {9.5, 30.5});
     Draw(img, {Line({-2, 0}, {2, 0}, 1, qRgb(255, 200, 0)), Line({0, -2}, {0, 2}, 1, qRgb(255, 200, 0))}, {50.5, 33.5});
@@ -1026,22 +1116,25 @@ QImage CutToFigure(const QImage& pose, QRgb bg, int w, int h)
     return out;
 }
 
-// The figure pushed to the right edge of a wider picture, with fainter copies
-// and speed lines trailing to the left as if she shot past.
+// The figure pushed to the right edge of a wider picture, with speed lines
+// streaming out behind her to the left and cutting into her trailing side, as
+// if she shot past.
 QImage Smeared(const QImage& figure, QRgb bg, int w)
 {
     QImage out = Blank(w, figure.height(), bg);
     const int x0 = w - figure.width();
-    auto stamp = [&](int dx, double fade) {
-        for (int y = 0; y < figure.height(); ++y)
-            for (int x = 0; x < figure.width(); ++x)
-                if (figure.pixel(x, y) != bg) Put(out, x0 + x + dx, y, Mix(figure.pixel(x, y), bg, fade));
-    };
-    stamp(-5, 0.7);
-    stamp(-2, 0.45);
-    for (int y : {10, 17, 24, 31})
-        for (int x = 0; x < 7 + (y % 3) * 2; ++x) Put(out, x, y, White);
-    stamp(0, 0);
+    for (int y = 0; y < figure.height(); ++y)
+        for (int x = 0; x < figure.width(); ++x)
+            if (figure.pixel(x, y) != bg) Put(out, x0 + x, y, figure.pixel(x, y));
+    const struct {
+        int row, from, into;  // into: how far the line runs over her
+    } lines[] = {{7, 2, 3}, {12, 0, 6}, {17, 3, 4}, {22, 0, 7}, {27, 2, 5}, {32, 0, 4}, {38, 1, 6}};
+    for (const auto& l : lines) {
+        int edge = l.from;
+        while (edge < w && out.pixel(edge, l.row) == bg) ++edge;
+        for (int x = l.from; x < std::min(w, edge + l.into); ++x)
+            Put(out, x, l.row, x < l.from + 2 ? Mix(White, bg, 0.5) : White);
+    }
     return out;
 }
 
@@ -1205,7 +1298,7 @@ std::vector<Picture> AllPictures()
     all.push_back({QStringLiteral("Form4_Picture2"), CutToFigure(Idol(InfoGrey), InfoGrey, 36, 43)});
     all.push_back({QStringLiteral("Form4_Picture3"), CutToFigure(Mirror(Left1(InfoGrey)), InfoGrey, 34, 42)});
     all.push_back({QStringLiteral("Form4_Picture4"),
-                   Smeared(CutToFigure(Idol(InfoGrey), InfoGrey, 34, 42), InfoGrey, 39)});
+                   Smeared(CutToFigure(Mirror(Left2(InfoGrey, -10)), InfoGrey, 35, 42), InfoGrey, 39)});
     all.push_back({QStringLiteral("Form3_Pic_view"), CutToFigure(FlatView(InfoGrey, Sole), InfoGrey, 42, 31)});
     all.push_back({QStringLiteral("icon_32"), Icon(32)});
     all.push_back({QStringLiteral("icon_16"), Icon(16)});
