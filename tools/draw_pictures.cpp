@@ -563,21 +563,29 @@ QImage FrontView(const FrontPose& f, int w, int h, double lift = 0)
 
 // ------------------------------------------------------------ hand lettering
 
-// Renders text in a Japanese Gothic font without smoothing, then thickens
-// random pixels so the strokes look painted rather than typeset. A pixel is
-// only added where it cannot close the gap between two strokes, so even small
-// kana stay readable. Bold text uses the proportional face, plain text the
-// fixed one, whose small sizes are drawn for the screen.
-void HandLetter(QImage& img, const QString& text, int pixelSize, bool bold, QPointF centre, QRgb colour,
-                quint32 seed, int thickenPercent = 30, QPoint shadowOffset = {}, QRgb shadowColour = 0)
+// Lettering as a mask of ink pixels, before it is placed in a picture.
+struct Lettering {
+    int w = 0, h = 0;
+    std::vector<char> ink;
+    bool At(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h && ink[size_t(y * w + x)]; }
+};
+
+// Renders text in a Japanese Gothic font without smoothing, one letter at a
+// time so no kerning pushes two letters together, then thickens random pixels
+// so the strokes look painted rather than typeset (bold text: every pixel
+// widened to the right). A pixel is only added where it cannot close the gap
+// between two strokes, and never next to another stroke of the letters, so an
+// i-dot or !-dot keeps its gap to the stem and even small kana stay readable.
+// Bold text uses the proportional face, plain text the fixed one, whose small
+// sizes are drawn for the screen.
+Lettering Letters(const QString& text, int pixelSize, bool bold, quint32 seed, int thickenPercent)
 {
     QFont font(bold ? QStringLiteral("IPAPGothic") : QStringLiteral("IPAGothic"));
     font.setPixelSize(pixelSize);
-    font.setBold(bold);
     font.setStyleStrategy(QFont::NoAntialias);
     const QFontMetrics fm(font);
-    // the bold face is made up by thickening, which reaches past the metrics
-    const QRect box = fm.boundingRect(text).adjusted(-4, -4, 4 + pixelSize / 2, 4);
+    const int spacing = 1;  // room for the thickening
+    const QRect box = fm.boundingRect(text).adjusted(-4, -4, 4 + spacing * int(text.size()), 4);
     QImage mask = Blank(box.width(), box.height(), White);
     {
         QPainter pt(&mask);
@@ -585,40 +593,97 @@ void HandLetter(QImage& img, const QString& text, int pixelSize, bool bold, QPoi
         pt.setRenderHint(QPainter::TextAntialiasing, false);
         pt.setFont(font);
         pt.setPen(Qt::black);
-        pt.drawText(-box.left(), -box.top(), text);
+        int x = -box.left();
+        for (const QChar ch : text) {
+            pt.drawText(x, -box.top(), QString(ch));
+            x += fm.horizontalAdvance(ch) + spacing;
+        }
     }
     const int mw = mask.width(), mh = mask.height();
-    std::vector<char> on(size_t(mw * mh), 0);
-    auto at = [&](int x, int y) { return x >= 0 && y >= 0 && x < mw && y < mh && on[size_t(y * mw + x)]; };
+    // every stroke (8-connected run of ink) gets its own number
+    std::vector<int> stroke(size_t(mw * mh), 0);
+    for (int y = 0; y < mh; ++y)
+        for (int x = 0; x < mw; ++x)
+            if (qRed(mask.pixel(x, y)) < 128) stroke[size_t(y * mw + x)] = -1;
+    int strokes = 0;
+    for (int start = 0; start < mw * mh; ++start) {
+        if (stroke[size_t(start)] != -1) continue;
+        stroke[size_t(start)] = ++strokes;
+        std::vector<int> todo = {start};
+        while (!todo.empty()) {
+            const int i = todo.back();
+            todo.pop_back();
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int x = i % mw + dx, y = i / mw + dy;
+                    if (x < 0 || y < 0 || x >= mw || y >= mh || stroke[size_t(y * mw + x)] != -1) continue;
+                    stroke[size_t(y * mw + x)] = strokes;
+                    todo.push_back(y * mw + x);
+                }
+        }
+    }
+    const std::vector<int> original = stroke;
+    auto on = [&](int x, int y) { return x >= 0 && y >= 0 && x < mw && y < mh && original[size_t(y * mw + x)] > 0; };
+    auto grow = [&](int x, int y, int s) {
+        if (x < 0 || y < 0 || x >= mw || y >= mh || stroke[size_t(y * mw + x)]) return;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx >= 0 && ny >= 0 && nx < mw && ny < mh && stroke[size_t(ny * mw + nx)] > 0 &&
+                    stroke[size_t(ny * mw + nx)] != s)
+                    return;
+            }
+        stroke[size_t(y * mw + x)] = s;
+    };
+    Dice dice(seed);
+    for (int y = 0; y < mh; ++y)
+        for (int x = 0; x < mw; ++x) {
+            const int s = original[size_t(y * mw + x)];
+            if (s <= 0) continue;
+            const bool right = bold || dice.Chance(thickenPercent / 2);
+            const bool down = dice.Chance(thickenPercent / 2);
+            if (right && !on(x + 2, y - 1) && !on(x + 2, y) && !on(x + 2, y + 1)) grow(x + 1, y, s);
+            if (down && !on(x - 1, y + 2) && !on(x, y + 2) && !on(x + 1, y + 2)) grow(x, y + 1, s);
+        }
+    // cut to the ink
     int x0 = mw, y0 = mh, x1 = -1, y1 = -1;
     for (int y = 0; y < mh; ++y)
         for (int x = 0; x < mw; ++x)
-            if (qRed(mask.pixel(x, y)) < 128) {
-                on[size_t(y * mw + x)] = 1;
+            if (stroke[size_t(y * mw + x)] > 0)
                 x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-            }
-    if (x1 < 0) return;
-    Dice dice(seed);
-    std::vector<char> ink = on;
-    for (int y = 0; y < mh; ++y)
-        for (int x = 0; x < mw; ++x) {
-            if (!on[size_t(y * mw + x)] || !dice.Chance(thickenPercent)) continue;
-            if (dice.Chance(50)) {
-                if (x + 1 < mw && !at(x + 2, y - 1) && !at(x + 2, y) && !at(x + 2, y + 1))
-                    ink[size_t(y * mw + x + 1)] = 1;
-            } else if (y + 1 < mh && !at(x - 1, y + 2) && !at(x, y + 2) && !at(x + 1, y + 2)) {
-                ink[size_t((y + 1) * mw + x)] = 1;
-            }
-        }
-    const int ox = int(std::lround(centre.x() - (x1 - x0 + 1) / 2.0)) - x0;
-    const int oy = int(std::lround(centre.y() - (y1 - y0 + 1) / 2.0)) - y0;
+    Lettering out;
+    if (x1 < 0) return out;
+    out.w = x1 - x0 + 1;
+    out.h = y1 - y0 + 1;
+    out.ink.assign(size_t(out.w * out.h), 0);
+    for (int y = 0; y < out.h; ++y)
+        for (int x = 0; x < out.w; ++x) out.ink[size_t(y * out.w + x)] = stroke[size_t((y + y0) * mw + x + x0)] > 0;
+    return out;
+}
+
+// Where lettering centred on `centre` has its top-left pixel.
+QPoint LetteringCorner(const Lettering& l, QPointF centre)
+{
+    return {int(std::lround(centre.x() - l.w / 2.0)), int(std::lround(centre.y() - l.h / 2.0))};
+}
+
+void PaintLettering(QImage& img, const Lettering& l, QPointF centre, QRgb colour, QPoint shadowOffset = {},
+                    QRgb shadowColour = 0)
+{
+    const QPoint at = LetteringCorner(l, centre);
     for (int pass = shadowColour ? 0 : 1; pass < 2; ++pass)
-        for (int y = 0; y < mh; ++y)
-            for (int x = 0; x < mw; ++x)
-                if (ink[size_t(y * mw + x)]) {
-                    if (pass == 0) Put(img, x + ox + shadowOffset.x(), y + oy + shadowOffset.y(), shadowColour);
-                    else Put(img, x + ox, y + oy, colour);
+        for (int y = 0; y < l.h; ++y)
+            for (int x = 0; x < l.w; ++x)
+                if (l.At(x, y)) {
+                    if (pass == 0) Put(img, at.x() + x + shadowOffset.x(), at.y() + y + shadowOffset.y(), shadowColour);
+                    else Put(img, at.x() + x, at.y() + y, colour);
                 }
+}
+
+void HandLetter(QImage& img, const QString& text, int pixelSize, bool bold, QPointF centre, QRgb colour,
+                quint32 seed, int thickenPercent = 30)
+{
+    PaintLettering(img, Letters(text, pixelSize, bold, seed, thickenPercent), centre, colour);
 }
 
 // A column of letters, read top to bottom.
@@ -751,6 +816,8 @@ QImage UpsideDown()
 
 // ------------------------------------------------------------ speech bubbles
 
+// The word is set as large as it goes while keeping at least two pixels of
+// white between its ink (and shadow) and the bubble's outline.
 QImage Bubble(const QString& word, QRgb colour, quint32 seed, QRgb shadow = 0)
 {
     QImage img = Blank(73, 49, BubbleBg);
@@ -758,7 +825,29 @@ QImage Bubble(const QString& word, QRgb colour, quint32 seed, QRgb shadow = 0)
     b.push_back(Polygon({{52, 30}, {70, 46}, {60, 27}}, White, 1));
     b.push_back(Oval(35.5, 21.5, 34, 19.5, White, 1));
     Draw(img, b, {0, 0});
-    HandLetter(img, word, 17, true, {35.5, 21}, colour, seed, 35, {1, 1}, shadow);
+    const QPointF centre(35.5, 21);
+    const QPoint shadowOffset = shadow ? QPoint(1, 1) : QPoint();
+    auto roomy = [&](const Lettering& l) {
+        const QPoint at = LetteringCorner(l, centre);
+        const int margin = 2;
+        for (int y = 0; y < l.h; ++y)
+            for (int x = 0; x < l.w; ++x) {
+                if (!l.At(x, y)) continue;
+                for (int dy = -margin; dy <= margin + shadowOffset.y(); ++dy)
+                    for (int dx = -margin; dx <= margin + shadowOffset.x(); ++dx) {
+                        const int px = at.x() + x + dx, py = at.y() + y + dy;
+                        if (px < 0 || py < 0 || px >= img.width() || py >= img.height() || img.pixel(px, py) != White)
+                            return false;
+                    }
+            }
+        return true;
+    };
+    Lettering l;
+    for (int size = 17; size >= 10; --size) {
+        l = Letters(word, size, true, seed, 35);
+        if (roomy(l)) break;
+    }
+    PaintLettering(img, l, centre, colour, shadowOffset, shadow);
     return img;
 }
 
@@ -811,52 +900,76 @@ QImage Board(QRgb face, bool frame, int bottom = 60)
     return img;
 }
 
+// A rounded tree of leafy lumps, each lump capped by its own drift of snow
+// that follows the lump's top and hangs down in uneven lobes.
 QImage Tree()
 {
+    const QRgb leaf = qRgb(0, 160, 64), leafShade = qRgb(0, 112, 48);
+    const QRgb bark = qRgb(128, 72, 24), barkShade = qRgb(90, 48, 16);
     QImage img = Blank(100, 80, White);
-    ShadowOval(img, 50, 73.5, 24, 4);
+    ShadowOval(img, 50, 73.5, 26, 4);
+    struct Lump {
+        double x, y, rx, ry;
+    };
+    const Lump lumps[] = {{50, 19, 17, 12}, {34, 33, 16, 11}, {66, 33, 16, 11},
+                          {23, 46, 13, 9},  {50, 44, 17, 11}, {77, 46, 13, 9}};
     Parts t;
-    t.push_back(Shaded(Rect(50, 64, 4.5, 9, qRgb(128, 72, 24), 1), qRgb(90, 48, 16)));
-    t.push_back(Shaded(Oval(50, 36, 30, 26, qRgb(0, 160, 64), 2), qRgb(0, 112, 48)));
-    t.push_back(Shaded(Oval(33, 46, 15, 12, qRgb(0, 160, 64), 2), qRgb(0, 112, 48)));
-    t.push_back(Shaded(Oval(67, 46, 15, 12, qRgb(0, 160, 64), 2), qRgb(0, 112, 48)));
+    t.push_back(Shaded(Rect(50, 62, 5.5, 11.5, bark, 1), barkShade));
+    t.push_back(Line({48, 55}, {48, 70}, 1, barkShade, 0));
+    for (const Lump& l : lumps) t.push_back(Shaded(Oval(l.x, l.y, l.rx, l.ry, leaf, 2), leafShade));
     Draw(img, t, {0, 0});
-    // the cap of snow: everything of the crown above a wavy line turns white
-    const QRgb edge = qRgb(150, 180, 200);
-    for (int x = 0; x < 100; ++x) {
-        const int wave = int(std::lround(27 + 4 * std::sin(x / 4.0) + 2 * std::sin(x / 1.7)));
-        for (int y = 0; y < wave; ++y) {
-            const QRgb c = img.pixel(x, y);
-            if (c == qRgb(0, 160, 64) || c == qRgb(0, 112, 48)) img.setPixel(x, y, White);
+    // snow on every lump whose top shows: from its outline down an uneven depth
+    const QRgb snowShade = qRgb(176, 204, 224);
+    Dice dice(3);
+    for (size_t i = 0; i < std::size(lumps); ++i) {
+        const Lump& l = lumps[i];
+        const double phase = dice.Below(60) / 10.0;
+        const double thickness = i == 0 ? 0.85 : i < 3 ? 0.6 : 0.45;  // the deepest snow on top
+        for (int x = int(l.x - l.rx) + 1; x < int(l.x + l.rx); ++x) {
+            const double u = (x + 0.5 - l.x) / l.rx;
+            if (std::abs(u) >= 0.92) continue;
+            const double top = l.y - l.ry * std::sqrt(1 - u * u);
+            const double depth = l.ry * thickness + 1.6 * std::sin(x / 2.3 + phase) + 1.2 * std::sin(x / 1.3 + 2 * phase);
+            const int bottom = int(std::lround(top + std::max(2.0, depth * (1 - 0.6 * u * u))));
+            for (int y = int(top); y <= bottom && y < 80; ++y) {
+                const QRgb c = img.pixel(x, y);
+                if (c != leaf && c != leafShade) continue;
+                bool hidden = false;  // under a lump drawn later
+                for (size_t j = i + 1; j < std::size(lumps); ++j)
+                    hidden = hidden || InEllipse(QPointF(x + 0.5 - lumps[j].x, y + 0.5 - lumps[j].y), lumps[j].rx, lumps[j].ry);
+                if (hidden) continue;
+                const QRgb below = y + 1 < 80 ? img.pixel(x, y + 1) : Black;
+                img.setPixel(x, y, (y == bottom && (below == leaf || below == leafShade)) ? snowShade : White);
+            }
         }
-        if (wave < 80 && img.pixel(x, wave) != White && img.pixel(x, wave) != Black && img.pixel(x, wave - 1) == White)
-            img.setPixel(x, wave, edge);
     }
-    // a few lumps of snow on the green, shaded blue underneath
-    for (QPoint q : {QPoint(30, 44), QPoint(64, 40), QPoint(48, 50), QPoint(72, 52), QPoint(40, 36)})
-        Draw(img, {Shaded(Oval(0, 0, 3.5, 2.2, White), edge)}, q);
     return img;
 }
 
-Parts Crown(double y)
+Parts Crown(double y, double size = 1)
 {
     const QRgb gold = qRgb(255, 220, 0);
+    auto at = [&](double x, double dy) { return QPointF(x * size, y - dy * size); };
     Parts c;
-    c.push_back(Polygon({{-6, y}, {-7, y - 7}, {-3.5, y - 3}, {0, y - 8.5}, {3.5, y - 3}, {7, y - 7}, {6, y}}, gold, GHat));
-    c.push_back(Oval(0, y - 3, 1, 1, qRgb(255, 0, 0)));
+    c.push_back(Polygon({at(-6, 0), at(-7, 7), at(-3.5, 3), at(0, 8.5), at(3.5, 3), at(7, 7), at(6, 0)}, gold, GHat));
+    c.push_back(Oval(0, y - 3 * size, size, size, qRgb(255, 0, 0)));
     return c;
 }
 
+// The welcome board: the red lettering on a pale panel, so it stands out from
+// the green, above the queen in her crown.
 QImage KingdomBoard()
 {
     QImage img = Board(qRgb(0, 136, 56), true, 62);
-    HandLetter(img, QStringLiteral("みんべる王国へ"), 11, false, {50, 10}, qRgb(230, 0, 0), 11, 45);
-    HandLetter(img, QStringLiteral("ようこそ！"), 11, false, {50, 23}, qRgb(230, 0, 0), 12, 45);
+    FillRect(img, 4, 3, 95, 31, Black);
+    FillRect(img, 5, 4, 94, 30, qRgb(255, 250, 224));
+    HandLetter(img, QStringLiteral("みんべる王国へ"), 12, false, {50, 10.5}, qRgb(220, 0, 0), 11, 12);
+    HandLetter(img, QStringLiteral("ようこそ！"), 12, false, {50, 24}, qRgb(220, 0, 0), 12, 25);
     FrontPose f;
     f.eyes = Eyes::Happy;
     Parts h = HamsterFront(f);
-    Append(h, Crown(-37));
-    Draw(img, h, {50, 59}, 0, 0.6);
+    Append(h, Crown(-34, 1.9));
+    Draw(img, h, {50, 60.5}, 0, 0.56);
     return img;
 }
 
@@ -947,6 +1060,58 @@ QImage Cheering()
     return img;
 }
 
+// A stroke along part of an ellipse, from one angle to another (degrees, y down).
+void ArcStroke(Parts& p, QPointF c, double rx, double ry, double from, double to, double width, QRgb fill, int group)
+{
+    const int steps = 12;
+    auto at = [&](double deg) {
+        const double a = deg * M_PI / 180.0;
+        return c + QPointF(rx * std::cos(a), ry * std::sin(a));
+    };
+    for (int k = 0; k < steps; ++k)
+        p.push_back(Line(at(from + (to - from) * k / steps), at(from + (to - from) * (k + 1) / steps), width, fill, group));
+}
+
+// GOAL!! in thick painted block letters, each with its own black edge, so the
+// word survives being shrunk to a third of its size on the course.
+Parts GoalLetters(QRgb ink, double width)
+{
+    Parts p;
+    int group = 20;
+    double x = 0;
+    const double gap = 2.6, half = width / 2;
+    auto next = [&](double letterWidth) {
+        const double centre = x + letterWidth / 2;
+        x += letterWidth + gap;
+        ++group;
+        return centre;
+    };
+    double c = next(13 + width);  // G
+    ArcStroke(p, {c, 0}, 6.5, 9.5, 35, 322, width, ink, group);
+    p.push_back(Line({c + 1.5, 1}, {c + 6.5, 1}, width, ink, group));
+    p.push_back(Line({c + 6.5, 1}, {c + 6.5, 5}, width, ink, group));
+    c = next(13 + width);  // O
+    Part o = Arc(c, 0, 6.5 + half, 9.5 + half, width, 0, ink, group);
+    p.push_back(o);
+    c = next(14 + width);  // A
+    p.push_back(Line({c - 7, 9.5}, {c, -9.5}, width, ink, group));
+    p.push_back(Line({c, -9.5}, {c + 7, 9.5}, width, ink, group));
+    p.push_back(Line({c - 3.5, 3.5}, {c + 3.5, 3.5}, width * 0.8, ink, group));
+    c = next(8 + width);  // L
+    p.push_back(Line({c - 4, -9.5}, {c - 4, 9.5}, width, ink, group));
+    p.push_back(Line({c - 4, 9.5}, {c + 4, 9.5}, width, ink, group));
+    for (int bang = 0; bang < 2; ++bang) {
+        c = next(width);
+        p.push_back(Line({c, -9.5}, {c, 3}, width, ink, group));
+        p.push_back(Oval(c, 9.5, half, half, ink, ++group));
+    }
+    for (Part& part : p) {  // centre the word on the origin
+        part.c.rx() -= (x - gap) / 2;
+        if (part.shape == Shape::Stroke) part.r.rx() -= (x - gap) / 2;
+    }
+    return p;
+}
+
 QImage GoalBoard()
 {
     QImage img = Board(Black, false, 62);
@@ -954,11 +1119,11 @@ QImage GoalBoard()
     const int points = 14;
     for (int i = 0; i < points * 2; ++i) {
         const double a = M_PI * i / points;
-        const double r = (i & 1) ? 0.62 : 1.0;
-        star.push_back({49.5 + 47 * r * std::cos(a), 31 + 30 * r * std::sin(a)});
+        const double r = (i & 1) ? 0.72 : 1.0;
+        star.push_back({49.5 + 48 * r * std::cos(a), 31 + 31 * r * std::sin(a)});
     }
-    Draw(img, {Polygon(star, qRgb(255, 230, 0)), Oval(49.5, 31, 28, 18, qRgb(255, 245, 120))}, {0, 0});
-    HandLetter(img, QStringLiteral("GOAL!!"), 17, true, {49.5, 31}, qRgb(230, 0, 0), 41, 35);
+    Draw(img, {Polygon(star, qRgb(255, 230, 0)), Oval(49.5, 31, 44, 19, qRgb(255, 245, 120))}, {0, 0});
+    Draw(img, GoalLetters(qRgb(230, 0, 0), 5.8), {49.5, 31}, 0, 0.86);
     return img;
 }
 
@@ -979,12 +1144,28 @@ QImage Hole(bool splash)
     const QRgb glint = qRgb(200, 250, 255);
     Draw(img, {Arc(40, 46, 12, 4, 1, 1, glint), Arc(62, 52, 9, 3, 1, 1, glint)}, {0, 0});
     if (splash) {
-        Draw(img, {Arc(50, 46, 18, 6.5, 1, 0, White), Arc(50, 46, 28, 10, 1, 0, glint)}, {0, 0});
+        // rings spreading over the water round a crown of water thrown up
+        // from the middle, drops flying off the tips of the crown
+        Draw(img, {Arc(50, 47, 21, 7, 1, 1, White), Arc(50, 48, 30, 10.5, 1, 1, glint)}, {0, 0});
+        const QRgb splashWater = qRgb(160, 240, 255);
         Parts d;
-        d.push_back(Polygon({{44, 47}, {47, 26}, {50, 16}, {53, 26}, {56, 47}}, qRgb(160, 240, 255), GDrop));
-        d.push_back(Oval(50, 9, 2.8, 3.6, qRgb(160, 240, 255), GDrop));
-        const QPointF drops[] = {{34, 20}, {66, 18}, {26, 32}, {74, 30}, {40, 10}, {61, 6}};
-        for (QPointF q : drops) d.push_back(Oval(q.x(), q.y(), 1.8, 2.4, qRgb(160, 240, 255), GDrop));
+        for (int back = 1; back >= 0; --back)
+            for (int k = -2; k <= 2; ++k) {
+                const double x = k * (back ? 7 : 8) + (back ? 3.5 : 0);
+                if (back && k == 2) continue;
+                const double baseY = back ? 42 : 47;
+                const double height = (back ? 17 : 21) - std::abs(k) * 3;
+                const QPointF tip(50 + x * 1.45, baseY - height);
+                d.push_back(Polygon({{50 + x - 4, baseY}, tip, {50 + x + 4, baseY}}, splashWater, GDrop));
+                if (back || k == 0) continue;
+                const QPointF fly = tip + QPointF(x * 0.35, -14);
+                d.push_back(Oval(fly.x(), fly.y(), 2, 2.4, splashWater, GDrop + 1 + (k & 1)));
+            }
+        d.push_back(Oval(50, 46, 21, 5, splashWater, GDrop));
+        d.push_back(Oval(50, 45, 16, 2.6, qRgb(64, 224, 255)));
+        d.push_back(Oval(50, 15, 2.8, 3.4, splashWater, GDrop + 3));  // the drop rising from the middle
+        const QPointF drops[] = {{24, 13}, {77, 12}, {11, 23}, {89, 23}};
+        for (QPointF q : drops) d.push_back(Oval(q.x(), q.y(), 2, 2.4, splashWater, GDrop + 3));
         Draw(img, d, {0, 0});
     }
     return img;
