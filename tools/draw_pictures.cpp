@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <functional>
 #include <set>
+#include <string_view>
 #include <vector>
 
 using plomvik::Holder;
@@ -1212,13 +1213,18 @@ QImage Playfield()
     const QRgb top = qRgb(15, 16, 255), pale = qRgb(128, 255, 255);
     for (int y = 0; y < 80; ++y)
         for (int x = 0; x < w; ++x) img.setPixel(x, y, y <= 73 ? Mix(top, pale, y / 73.0) : pale);
-    // horizon: three grey rows, 77-79 at the sides, two rows higher in the middle
+    // horizon: three grey rows, 77-79 at the sides, rising smoothly to two rows
+    // higher in the middle; a row the line only partly covers takes its share
+    // of the grey, so the rise shows no steps
     const QRgb grey = qRgb(160, 160, 168);
     for (int x = 0; x < w; ++x) {
-        const double d = (x - 304.0) / 304.0;
-        const int rise = int(std::lround(2.0 * std::max(0.0, 1.0 - d * d)));
-        for (int y = 77 - rise; y <= 79 - rise; ++y) img.setPixel(x, y, grey);
-        for (int y = 80 - rise; y < 80; ++y) img.setPixel(x, y, White);
+        const double d = (x + 0.5 - 304.0) / 304.0;
+        const double rise = 2.0 * std::max(0.0, 1.0 - d * d);
+        const double top = 77 - rise, bottom = 80 - rise;
+        for (int y = 74; y < 80; ++y) {
+            const double cover = std::clamp(std::min(bottom, y + 1.0) - std::max(top, double(y)), 0.0, 1.0);
+            img.setPixel(x, y, Mix(y + 0.5 < top ? pale : White, grey, cover));
+        }
     }
     // the track, from the apex at the horizon to the bottom row
     struct Band { int from; QRgb colour; };
@@ -1255,22 +1261,23 @@ QImage MapStrip(int w)
     return img;
 }
 
-// The map marker: bent forward, seen from the side, skating to the right.
+// The map marker: bent forward, seen from the side, skating to the right on
+// a red boot over a long grey blade.
 QImage MapMarker()
 {
     QImage img = MapStrip(25);
     Parts p;
-    p.push_back(Shaded(Rect(1, -2.8, 4, 1.6, Skate, GSkate), SkateShade));
-    p.push_back(Rect(1, -0.6, 5, 0.5, Blade, GSkate));
-    p.push_back(Rect(0, -5.5, 1.6, 2.5, Fur, GBody));
-    p.push_back(Oval(-7.5, -10.5, 1.5, 1.3, Tail, GTail));
-    p.push_back(Shaded(Oval(4, -16.5, 1.6, 1.6, Fur, GBody), FurShade));
-    p.push_back(Shaded(Oval(-1, -10, 7, 4.8, Fur, GBody, -20), FurShade));
-    p.push_back(Shaded(Oval(5.5, -13, 4, 3.5, Fur, GBody), FurShade));
-    p.push_back(Oval(6.5, -13.5, 0.8, 0.8, Black));
-    p.push_back(Oval(9.3, -12.5, 0.8, 0.8, Pink));
-    p.push_back(Shaded(Oval(3, -7.5, 3, 1.3, Fur, GArm, 30), FurShade));
-    Draw(img, p, {12, 23});
+    p.push_back(Rect(1, -1.2, 6.2, 0.9, Blade, GSkate + 10));
+    p.push_back(Rect(7.4, -2.1, 0.9, 0.9, Blade, GSkate + 10));  // the blade's toe curls up
+    p.push_back(Polygon({{-3.6, -2}, {5.4, -2}, {5.4, -4.4}, {1.6, -5}, {1.6, -8}, {-3.6, -8}}, Skate, GSkate));
+    p.push_back(Shaded(Oval(-1.5, -13, 6.5, 4.6, Fur, GBody, -22), FurShade));
+    p.push_back(Oval(-8, -15.5, 1.5, 1.3, Tail, GTail));
+    p.push_back(Shaded(Oval(5.8, -12.5, 3.8, 3.4, Fur, GBody), FurShade));
+    p.push_back(Shaded(Oval(3.8, -17, 1.8, 1.8, Fur, GBody), FurShade));
+    p.push_back(Rect(6.5, -13.5, 0.5, 0.5, Black));
+    p.push_back(Rect(9.5, -12, 0.5, 0.5, Pink));
+    p.push_back(Shaded(Oval(2.5, -9, 2.8, 1.3, Fur, GArm, 40), FurShade));
+    Draw(img, p, {11.5, 24});
     return img;
 }
 
@@ -1357,48 +1364,87 @@ QRgb NearestIconColour(QRgb c)
     return best;
 }
 
-// The heroine lying on her belly, drawn for the icon's 32 x 32 grid: a bigger
-// head and fewer details than the race picture, so she still reads at 16 x 16.
+// The heroine lying on her belly, drawn on the 32 x 32 icon's own grid (a
+// scaled drawing would break the edge): a big head with ears and eye to the
+// left, the two red skates apart at the right, soles up.
 Parts IconHamster()
 {
-    const QRgb red = qRgb(255, 0, 0);
     Parts p;
-    for (double x : {21.5, 26.5}) {
-        p.push_back(Shaded(Oval(x, 10, 2, 3.5, Fur, GArm, 25), FurShade));
-        p.push_back(Rect(x + 1.6, 6, 2.8, 1.8, red, GSkate, 25));
+    for (int k = 0; k < 2; ++k) {
+        const double x = 19 + 7 * k;
+        p.push_back(Line({x - 0.5, 12}, {x, 7}, 3.4, Fur, GBody));
+        p.push_back(Rect(x, 3.5, 3.2, 1, Blade, GSkate + 2 * k));
+        p.push_back(Shaded(Rect(x, 6.5, 2.7, 2.3, Skate, GSkate + 2 * k), SkateShade));
     }
-    p.push_back(Shaded(Oval(4.5, 8, 2.2, 2.2, Fur, GBody), FurShade));
-    p.push_back(Shaded(Oval(10, 7.5, 2.2, 2.2, Fur, GBody), FurShade));
-    p.push_back(Shaded(Oval(17.5, 15, 11, 5.5, Fur, GBody), FurShade));
-    p.push_back(Shaded(Oval(8.5, 14, 6.8, 6.2, Fur, GBody), FurShade));
-    p.push_back(Oval(19, 11.2, 7, 0.8, FurStripe));
-    p.push_back(Line({4.5, 13}, {7.5, 13.5}, 1.0, Black));
-    p.push_back(Rect(2, 15.5, 0.5, 0.5, red));
-    p.push_back(Oval(28.5, 15, 1.4, 1.4, Tail, GTail));
-    p.push_back(Shaded(Oval(4.5, 19.5, 3, 1.3, Fur, GArm), FurShade));
+    p.push_back(Shaded(Oval(4, 8.8, 2.6, 2.6, Fur, GBody), FurShade));
+    p.push_back(Shaded(Oval(10, 8.3, 2.6, 2.6, Fur, GBody), FurShade));
+    p.push_back(Shaded(Oval(19, 16, 11, 5.3, Fur, GBody), FurShade));
+    p.push_back(Shaded(Oval(8, 14.5, 6.8, 6.2, Fur, GBody), FurShade));
+    p.push_back(Hairline({13.5, 12.5}, {25, 12.5}, FurStripe));
+    p.push_back(Rect(5.5, 13, 0.45, 1, White));  // the eye, a glint beside the pupil
+    p.push_back(Rect(6.5, 13, 0.45, 1, Black));
+    p.push_back(Oval(29.5, 16, 1.3, 1.3, Tail, GTail));
+    p.push_back(Shaded(Oval(5.5, 20, 3.2, 1.3, Fur, GArm), FurShade));
     return p;
 }
+
+// The 16 x 16 icon, one row a string, drawn pixel by pixel since no shape
+// survives at this size: k edge, f fur, b shaded fur, r red, . white. Below
+// the heroine "みん" in red.
+const char* const SmallIcon[16] = {
+    "................",
+    ".......kkkk.kkkk",
+    ".kk....krrk.krrk",
+    "kffkk..krrk.krrk",
+    "kffffk.kkfk.kkfk",
+    "kfffffkkkfkkkkfk",
+    "kf.kfffffffffffk",
+    "kffffffffffffffk",
+    "kbffffffffffffk.",
+    ".kbbbbbbbbbbbk..",
+    "..kkkkkkkkkkk...",
+    "..rrr.....r.....",
+    "....r....r......",
+    "...rrrr..rr.....",
+    "..r.r.r.r..r.r..",
+    "...r.r..r...r...",
+};
 
 QImage Icon(int size)
 {
     QImage img = Blank(size, size, White);
-    const double s = size / 32.0;
-    const double lift = size < 32 ? -2 : 0;  // the small caption needs the lower rows
-    Draw(img, {Oval(16, 21, 14, 1.6, qRgb(0, 128, 128))}, {0, lift}, 0, s);
-    Draw(img, IconHamster(), {0, lift}, 0, s);
-    // the fur as a blue-and-white dither, everything else in the sixteen colours
+    if (size < 32) {
+        const QRgb ink[] = {Black, Fur, FurShade, qRgb(255, 0, 0)};
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const int i = int(std::string_view("kfbr").find(SmallIcon[y][x]));
+                if (i >= 0) img.setPixel(x, y, ink[i]);
+            }
+    } else {
+        Draw(img, {Oval(17, 22, 14, 1.4, qRgb(0, 128, 128))}, {0, 0});
+        Draw(img, IconHamster(), {0, 0});
+    }
+    // the fur as a blue-and-white dither inside a solid blue rim along the
+    // edge, so the edge stays whole; everything else in the sixteen colours
+    auto edgeNear = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx >= 0 && ny >= 0 && nx < size && ny < size && img.pixel(nx, ny) == Black) return true;
+            }
+        return false;
+    };
+    QImage out = img;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const QRgb c = img.pixel(x, y);
-            if (c == Fur) img.setPixel(x, y, ((x + y) & 1) ? White : qRgb(0, 0, 255));
-            else if (c == FurShade) img.setPixel(x, y, qRgb(0, 0, 255));
-            else if (c == FurStripe) img.setPixel(x, y, qRgb(0, 0, 128));
-            else img.setPixel(x, y, NearestIconColour(c));
+            if (c == Fur) out.setPixel(x, y, (((x + y) & 1) && !edgeNear(x, y)) ? White : qRgb(0, 0, 255));
+            else if (c == FurShade) out.setPixel(x, y, qRgb(0, 0, 255));
+            else if (c == FurStripe) out.setPixel(x, y, qRgb(0, 0, 128));
+            else out.setPixel(x, y, NearestIconColour(c));
         }
-    const QRgb red = qRgb(255, 0, 0);
-    if (size >= 32) HandLetter(img, QStringLiteral("みん"), 11, true, {16, 26.5}, red, 51, 0);
-    else HandLetter(img, QStringLiteral("みん"), 7, false, {8, 12.5}, red, 52, 0);
-    return img;
+    if (size >= 32) HandLetter(out, QStringLiteral("みん"), 11, true, {16, 27}, qRgb(255, 0, 0), 51, 0);
+    return out;
 }
 
 // ------------------------------------------------------------ catalogue
