@@ -585,7 +585,7 @@ Lettering Letters(const QString& text, int pixelSize, bool bold, quint32 seed, i
     font.setPixelSize(pixelSize);
     font.setStyleStrategy(QFont::NoAntialias);
     const QFontMetrics fm(font);
-    const int spacing = 1;  // room for the thickening
+    const int spacing = bold ? 1 : 0;  // room for the thickening; the fixed face has its own
     const QRect box = fm.boundingRect(text).adjusted(-4, -4, 4 + spacing * int(text.size()), 4);
     QImage mask = Blank(box.width(), box.height(), White);
     {
