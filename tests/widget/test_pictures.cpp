@@ -103,6 +103,28 @@ TEST(Pictures, HelpWindowPicturesAndIcons)
     }
 }
 
+// A heroine picture shows her whole: along its border there is only the ice
+// and her shadow, never a boot, fur or an outline cut off by the edge. (The
+// hole picture is left out: there the water cuts her off on purpose.)
+TEST(Pictures, HeroineFitsInsideHerPicture)
+{
+    const Holder poses[] = {Holder::Pic_Idol,     Holder::Pic_Left1,    Holder::Pic_Left2,   Holder::Pic_Left_d1,
+                            Holder::Pic_Left_d2,  Holder::Pic_Left_d3,  Holder::Pic_Crush1,  Holder::Pic_Crush2,
+                            Holder::Pic_Idol_d2,  Holder::Pic_Fight,    Holder::Pic_Oh,      Holder::Pic_Why};
+    const QRgb ice = qRgb(240, 255, 255), shadow = qRgb(0, 64, 64);
+    for (Holder h : poses) {
+        SCOPED_TRACE(plomvik::HolderName(h).toStdString());
+        const QImage img = Load(plomvik::HolderName(h)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(img.isNull());
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                if (x > 0 && y > 0 && x + 1 < img.width() && y + 1 < img.height()) continue;
+                const QRgb c = img.pixel(x, y) | 0xff000000u;
+                ASSERT_TRUE(c == ice || c == shadow) << "at " << x << "," << y;
+            }
+    }
+}
+
 // The middle column of the playfield runs through sky, horizon and every band of the track.
 TEST(Pictures, PlayfieldMiddleColumnShowsSkyAndTrackBands)
 {
