@@ -244,17 +244,6 @@ TEST_F(RecordFileTest, AFolderNamedLikeTheFileIsAFailureNotAFirstRun)
     EXPECT_FALSE(form.Ended);
 }
 
-TEST_F(RecordFileTest, AFileWithoutReadPermissionShowsTheMessage)
-{
-    WriteAll("pv1mem", FileWith({{1, "600"}}));
-    QFile::setPermissions("pv1mem", QFileDevice::WriteOwner);
-    if (QFile("pv1mem").open(QIODevice::ReadOnly)) GTEST_SKIP() << "running with rights that read anything";
-    Load();
-    EXPECT_EQ(FailureMessages(), 1);
-    EXPECT_EQ(FlagsOf(s), None);
-    ExpectRow(book.Table[0][0], EmptyRecordEntry(), "row 1");
-}
-
 // ---------------------------------------------------------------------------
 // Writing.
 

@@ -142,6 +142,25 @@ TEST_F(RecordMediaTest, ANewFileOnAFullDiskIsNotLeftHalfWritten)
     EXPECT_EQ(FilesInDir(), QStringList{});
 }
 
+TEST_F(RecordMediaTest, AFileThePlayerMayNotReadShowsTheMessage)
+{
+    WriteAll("pv1mem", FileWith({{1, "600"}}));
+    QFile::setPermissions("pv1mem", QFileDevice::WriteOwner);
+    // Root reads anything, so the child reads as nobody, who may enter the folder.
+    chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    const int failed = InChild([&] {
+        BecomePlayer();
+        FakePlatform p;
+        RecordBook b;
+        Form1 f(b, p);
+        f.Form_Load();
+        if (p.messages.size() != 1 || p.messages[0].prompt != Damaged) return 1;
+        if (f.state.ExcellentBeginner != FlagClear || b.Table[0][0].Time != EmptyTime) return 2;
+        return 0;
+    });
+    EXPECT_EQ(failed, 0);
+}
+
 // Whatever stands in the file's place, start-up shows the window soon, with
 // the damaged-file message, nine empty rows and no count.
 TEST_F(RecordMediaTest, WhatIsNoRecordFileIsReadBoundedAndNeverWaitedOn)
