@@ -1372,7 +1372,9 @@ Parts IconHamster()
     Parts p;
     for (int k = 0; k < 2; ++k) {
         const double x = 19 + 7 * k;
-        p.push_back(Line({x - 0.5, 12}, {x, 7}, 3.4, Fur, GBody));
+        // the leg as wide as the boot: a narrower one leaves the boot's lower
+        // corner cut off from the edge, open to the ground
+        p.push_back(Line({x - 0.5, 12}, {x, 7}, 5.8, Fur, GBody));
         p.push_back(Rect(x, 3.5, 3.2, 1, Blade, GSkate + 2 * k));
         p.push_back(Shaded(Rect(x, 6.5, 2.7, 2.3, Skate, GSkate + 2 * k), SkateShade));
     }
@@ -1389,35 +1391,37 @@ Parts IconHamster()
 }
 
 // The 16 x 16 icon, one row a string, drawn pixel by pixel since no shape
-// survives at this size: k edge, f fur, b shaded fur, r red, . white. Below
-// the heroine "みん" in red.
+// survives at this size: k edge, f fur, b shaded fur, n crease, r red, s blade,
+// t shadow, . white. A round head with ear and eye, a notch and a crease where
+// it meets the back, two booted legs up; the name is left to the 32 x 32 icon,
+// as no two kana stay legible in the few rows below her.
 const char* const SmallIcon[16] = {
-    "................",
     ".......kkkk.kkkk",
-    ".kk....krrk.krrk",
-    "kffkk..krrk.krrk",
-    "kffffk.kkfk.kkfk",
-    "kfffffkkkfkkkkfk",
-    "kf.kfffffffffffk",
-    "kffffffffffffffk",
-    "kbffffffffffffk.",
-    ".kbbbbbbbbbbbk..",
-    "..kkkkkkkkkkk...",
-    "..rrr.....r.....",
-    "....r....r......",
-    "...rrrr..rr.....",
-    "..r.r.r.r..r.r..",
-    "...r.r..r...r...",
+    ".......kssk.kssk",
+    ".......krrk.krrk",
+    "..kk...krrk.krrk",
+    ".kbnk..kkfk.kkfk",
+    ".kbbkkk.kfk..kfk",
+    "kbfffbk.kfk..kfk",
+    "kfk.fffkkfkkkkfk",
+    "kfkkffnfffffffbk",
+    "kffffffnffffffbk",
+    "kbffffnfffffffbk",
+    ".kbbbbnffffffbk.",
+    "..kkkkbbbbbbbk..",
+    "......kkkkkkk...",
+    "..ttttttttttttt.",
+    "................",
 };
 
 QImage Icon(int size)
 {
     QImage img = Blank(size, size, White);
     if (size < 32) {
-        const QRgb ink[] = {Black, Fur, FurShade, qRgb(255, 0, 0)};
+        const QRgb ink[] = {Black, Fur, FurShade, FurStripe, qRgb(255, 0, 0), qRgb(192, 192, 192), qRgb(0, 128, 128)};
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x) {
-                const int i = int(std::string_view("kfbr").find(SmallIcon[y][x]));
+                const int i = int(std::string_view("kfbnrst").find(SmallIcon[y][x]));
                 if (i >= 0) img.setPixel(x, y, ink[i]);
             }
     } else {

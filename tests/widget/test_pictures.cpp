@@ -103,6 +103,48 @@ TEST(Pictures, HelpWindowPicturesAndIcons)
     }
 }
 
+// An icon's figure is closed by its outline: the white ground, flooded in from
+// outside the picture, meets only the black edge or the ice shadow, never fur
+// or a boot left open. (Rows from figureRows on hold the red caption.)
+TEST(Pictures, IconOutlineIsClosed)
+{
+    const struct {
+        const char* name;
+        int figureRows;
+    } icons[] = {{"icon_16", 16}, {"icon_32", 23}};
+    const QRgb ground = qRgb(255, 255, 255), edge = qRgb(0, 0, 0), shadow = qRgb(0, 128, 128);
+    for (const auto& icon : icons) {
+        SCOPED_TRACE(icon.name);
+        const QImage img = Load(QString::fromLatin1(icon.name)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(img.isNull());
+        const int w = img.width(), h = img.height();
+        auto colour = [&](int x, int y) { return img.pixel(x, y) | 0xff000000u; };
+        // flood over a one-pixel frame around the picture, so ground beyond the edge counts
+        std::vector<char> seen(size_t((w + 2) * (h + 2)), 0);
+        std::vector<QPoint> todo = {{-1, -1}};
+        seen[0] = 1;
+        while (!todo.empty()) {
+            const QPoint p = todo.back();
+            todo.pop_back();
+            for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const QPoint q = p + d;
+                if (q.x() < -1 || q.y() < -1 || q.x() > w || q.y() > h) continue;
+                char& s = seen[size_t((q.y() + 1) * (w + 2) + q.x() + 1)];
+                if (s) continue;
+                s = 1;
+                const bool inside = q.x() >= 0 && q.y() >= 0 && q.x() < w && q.y() < h;
+                const QRgb c = inside ? colour(q.x(), q.y()) : ground;
+                if (c == ground) {
+                    todo.push_back(q);
+                } else if (q.y() < icon.figureRows) {
+                    EXPECT_TRUE(c == edge || c == shadow)
+                        << "ground meets " << std::hex << c << std::dec << " at " << q.x() << "," << q.y();
+                }
+            }
+        }
+    }
+}
+
 // A heroine picture shows her whole: along its border there is only the ice
 // and her shadow, never a boot, fur or an outline cut off by the edge. (The
 // hole picture is left out: there the water cuts her off on purpose.)
