@@ -37,6 +37,14 @@ void LimitFileSize(rlim_t bytes)
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
+// A game of its own, loaded from the folder's record file, for a child process.
+struct LoadedGame {
+    FakePlatform p;
+    RecordBook b;
+    Form1 f{b, p};
+    LoadedGame() { f.Form_Load(); }
+};
+
 class RecordMediaTest : public RecordFileTest {
 protected:
     // The former file: a whole book with a long shoes text, so that a shorter new
@@ -77,10 +85,8 @@ TEST_F(RecordMediaTest, AFullDiskKeepsTheFormerFileAndTheNextQuitWithRoomSaves)
 
         const int failed = InChild([&] {
             if (readOnlyFolder) BecomePlayer();
-            FakePlatform p;
-            RecordBook b;
-            Form1 f(b, p);
-            f.Form_Load();
+            LoadedGame g;
+            auto& [p, b, f] = g;
             if (!p.messages.empty()) return 1;
             b.Table[0][0] = Row(500, "s", QDate(2026, 12, 21));
             f.state.RecordsChanged = FlagSet;
@@ -113,10 +119,8 @@ TEST_F(RecordMediaTest, AReadOnlyFolderWithAWritableFileSavesInPlace)
     MakeFolderReadOnly();
     const int failed = InChild([&] {
         BecomePlayer();
-        FakePlatform p;
-        RecordBook b;
-        Form1 f(b, p);
-        f.Form_Load();
+        LoadedGame g;
+        auto& [p, b, f] = g;
         b.Table[0][0] = Row(500, "s", QDate(2026, 12, 21));
         f.state.RecordsChanged = FlagSet;
         f.mnuEnd_Click();
@@ -129,10 +133,8 @@ TEST_F(RecordMediaTest, AReadOnlyFolderWithAWritableFileSavesInPlace)
 TEST_F(RecordMediaTest, ANewFileOnAFullDiskIsNotLeftHalfWritten)
 {
     const int failed = InChild([&] {
-        FakePlatform p;
-        RecordBook b;
-        Form1 f(b, p);
-        f.Form_Load();
+        LoadedGame g;
+        auto& [p, b, f] = g;
         f.state.RecordsChanged = FlagSet;
         LimitFileSize(16);
         f.mnuEnd_Click();
@@ -150,10 +152,8 @@ TEST_F(RecordMediaTest, AFileThePlayerMayNotReadShowsTheMessage)
     chmod(QFile::encodeName(dir.path()).constData(), 0755);
     const int failed = InChild([&] {
         BecomePlayer();
-        FakePlatform p;
-        RecordBook b;
-        Form1 f(b, p);
-        f.Form_Load();
+        LoadedGame g;
+        auto& [p, b, f] = g;
         if (p.messages.size() != 1 || p.messages[0].prompt != Damaged) return 1;
         if (f.state.ExcellentBeginner != FlagClear || b.Table[0][0].Time != EmptyTime) return 2;
         return 0;
