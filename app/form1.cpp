@@ -146,21 +146,22 @@ std::array<TimerEntry, 8> Form1::Timers()
     }};
 }
 
-// Menu and button clicks only name the operation they run.
-void Form1::Com_Start_Click() { StartRace(); }
-void Form1::mnuStart_Click() { StartRace(); }
-void Form1::mnuRetry_Click() { RetryRace(); }
-void Form1::mnuRetryover_Click() { GiveUp(); }
+// Menu and button clicks only name the operation they run. A click that comes
+// after a tick has disabled its control (the event loop was late) does nothing.
+void Form1::Com_Start_Click() { if (Com_Start.Enabled) StartRace(); }
+void Form1::mnuStart_Click() { if (mnuStart.Enabled) StartRace(); }
+void Form1::mnuRetry_Click() { if (mnuRetry.Enabled) RetryRace(); }
+void Form1::mnuRetryover_Click() { if (mnuRetryover.Enabled) GiveUp(); }
 void Form1::mnuRecordView_Click() { platform_.ShowModal(SecondaryWindow::Form2); }
 void Form1::mnuRecordClear_Click() { ClearRecords(); }
 void Form1::mnuEnd_Click() { QuitGame(); }
-void Form1::mnuFigure_Click() { SetShoes(mnuFigure); }
-void Form1::mnuHockey_Click() { SetShoes(mnuHockey); }
-void Form1::mnuHispeed_Click() { SetShoes(mnuHispeed); }
-void Form1::mnuSuper_Click() { SetShoes(mnuSuper); }
-void Form1::mnuPrimry_Click() { SetLevel(mnuPrimry); }
-void Form1::mnuMiddle_Click() { SetLevel(mnuMiddle); }
-void Form1::mnuPro_Click() { SetLevel(mnuPro); }
+void Form1::mnuFigure_Click() { if (mnuFigure.Enabled) SetShoes(mnuFigure); }
+void Form1::mnuHockey_Click() { if (mnuHockey.Enabled) SetShoes(mnuHockey); }
+void Form1::mnuHispeed_Click() { if (mnuHispeed.Enabled) SetShoes(mnuHispeed); }
+void Form1::mnuSuper_Click() { if (mnuSuper.Enabled) SetShoes(mnuSuper); }
+void Form1::mnuPrimry_Click() { if (mnuPrimry.Enabled) SetLevel(mnuPrimry); }
+void Form1::mnuMiddle_Click() { if (mnuMiddle.Enabled) SetLevel(mnuMiddle); }
+void Form1::mnuPro_Click() { if (mnuPro.Enabled) SetLevel(mnuPro); }
 void Form1::mnuPlayingWay_Click() { platform_.ShowModal(SecondaryWindow::Form4); }
 void Form1::mnuVirsion_Click() { platform_.ShowModal(SecondaryWindow::Form3); }
 

@@ -37,7 +37,8 @@ MainWindow::MainWindow() : platform_(book_, this), form_(book_, platform_), sche
                         int(form_.Com_Start.Width / TwipsPerPixel), int(form_.Com_Start.Height / TwipsPerPixel));
     connect(start_, &QPushButton::clicked, this, [this] {
         CatchUpNow();
-        form_.Com_Start_Click();
+        // The ticks just caught up may have disabled it.
+        if (form_.Com_Start.Enabled) form_.Com_Start_Click();
         AfterEvent();
     });
     view_->beforeEvent = [this] { CatchUpNow(); };
@@ -80,11 +81,13 @@ void MainWindow::BuildMenuBar()
             QAction* a = qmenu->addAction(entry.Item->Caption);
             a->setObjectName(QString::fromLatin1(entry.Name));
             auto click = entry.Click;
-            connect(a, &QAction::triggered, this, [this, click, a] {
+            const MenuItem* item = entry.Item;
+            connect(a, &QAction::triggered, this, [this, click, item, a] {
                 // The model owns the check marks; undo Qt's own toggle of a checked item first.
                 a->setChecked(false);
                 CatchUpNow();
-                (form_.*click)();
+                // The ticks just caught up may have disabled it.
+                if (item->Enabled) (form_.*click)();
                 AfterEvent();
             });
             actions_.push_back({&entry, a});

@@ -57,6 +57,7 @@ void QtPlatform::ShowModal(SecondaryWindow window)
     open_ = dialog.get();
     if (setPaused) setPaused(true);
     dialog->exec();
+    open_ = nullptr;  // the window is gone with this call
     if (setPaused) setPaused(false);
 }
 

@@ -3,6 +3,7 @@
 // whole file in place only once every line is written; tests swap in writers
 // that fail at a chosen line.
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
 
@@ -20,8 +21,18 @@ public:
     virtual bool Commit() = 0;
 };
 
-// The game's own writer: a QSaveFile, written to a temporary file beside the
-// target and renamed over it on Commit.
+// One line as the reader takes it back: LF ends it, and a text that itself ends
+// in CR gets CR LF, since the reader drops one CR before the LF.
+void AppendRecordLine(QByteArray& bytes, const QString& line);
+
+// The game's own writer: the whole file goes to a temporary file beside the
+// target, renamed over it on Commit. In a folder where no temporary file can be
+// made, an existing file is written in place and put back as it was when the
+// medium refuses part of the new content. A folder, pipe or device standing in
+// the file's place is never written to.
 std::unique_ptr<LineWriter> MakeSaveFileWriter(const QString& path);
+
+// The same lines into memory: Commit hands the whole file to out.
+std::unique_ptr<LineWriter> MakeMemoryWriter(QByteArray& out);
 
 }  // namespace plomvik

@@ -8,6 +8,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace plomvik {
 
 namespace {
@@ -33,16 +40,36 @@ struct FileBytes {
 FileBytes ReadFileBytes(const QString& path)
 {
     FileBytes result;
-    if (!QFileInfo::exists(path)) {
-        result.Missing = true;
+    QFile file;
+#ifdef Q_OS_UNIX
+    // Opened without blocking, so a pipe in the file's place cannot hold up
+    // start-up; only a regular file is read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        (errno == ENOENT ? result.Missing : result.Unreadable) = true;
         return result;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         result.Unreadable = true;
         return result;
     }
-    result.Bytes = file.readAll();
+#else
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        result.Missing = true;
+        return result;
+    }
+    file.setFileName(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        result.Unreadable = true;
+        return result;
+    }
+#endif
+    // Never more than the 28 lines can take, whatever the file's size.
+    result.Bytes = file.read(RecordFileMaxBytes);
     if (file.error() != QFileDevice::NoError) {
         // Keep the whole lines that came through; the line the medium broke off
         // in counts as missing, so the reading fails there.

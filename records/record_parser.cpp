@@ -7,7 +7,8 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Hands out the file's lines one at a time; LF ends a line, one CR before it is
-// dropped, and a last line without LF still counts.
+// dropped, and a last line without LF still counts. A line longer than any
+// record line is not handed out: the reading fails there.
 class LineCursor {
 public:
     explicit LineCursor(const QByteArray& bytes) : bytes_(bytes) {}
@@ -20,6 +21,7 @@ public:
         if (end < 0) end = next = bytes_.size();
         qsizetype len = end - pos_;
         if (len > 0 && bytes_[end - 1] == '\r') --len;
+        if (len > RecordLineMaxBytes) return std::nullopt;
         QByteArray line = bytes_.mid(pos_, len);
         pos_ = next;
         return line;
@@ -81,8 +83,17 @@ std::optional<int16_t> ParseNumberLine(const QByteArray& line)
 std::optional<QDate> ParseDateLine(const QByteArray& line)
 {
     if (line.isEmpty()) return QDate();
-    const QDate date = QDate::fromString(QString::fromUtf8(line), Qt::ISODate);
-    if (!date.isValid()) return std::nullopt;
+    if (line.size() != 10 || line[4] != '-' || line[7] != '-') return std::nullopt;
+    auto number = [&](int from, int count) {
+        int value = 0;
+        for (int i = from; i < from + count; ++i) {
+            if (!IsDigit(line[i])) return -1;
+            value = value * 10 + (line[i] - '0');
+        }
+        return value;
+    };
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    if (!date.isValid() || date.year() < 1) return std::nullopt;
     return date;
 }
 

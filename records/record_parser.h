@@ -14,6 +14,11 @@ namespace plomvik {
 // The file holds 28 lines: for each level and row Time, Shoes and Date, then PlayCount.
 constexpr int RecordFileLines = 28;
 constexpr int RecordFileBookLines = 27;
+// The game writes a few characters a line; a line longer than this, without its
+// line end, is no record line and fails the reading. It also bounds how much of
+// a file is ever read: 28 such lines with CR LF.
+constexpr int RecordLineMaxBytes = 256;
+constexpr int RecordFileMaxBytes = RecordFileLines * (RecordLineMaxBytes + 2);
 
 struct RecordFileContent {
     // Every field the file did not give keeps the empty row's value.
@@ -35,7 +40,8 @@ RecordFileContent ParseRecordFile(const QByteArray& bytes);
 // goes, rounded half to even; no number gives 0; nothing outside 16 bits.
 std::optional<int16_t> ParseNumberLine(const QByteArray& line);
 
-// One date line: empty is none (a null QDate); anything else must be an ISO date.
+// One date line: empty is none (a null QDate); anything else must be a day
+// written as the writer writes it, yyyy-MM-dd, and nothing more.
 std::optional<QDate> ParseDateLine(const QByteArray& line);
 
 }  // namespace plomvik

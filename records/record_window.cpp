@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
 
@@ -46,5 +47,17 @@ RecordWindow::RecordWindow(const RecordBook& book, QWidget* parent)
 }
 
 RecordWindow::~RecordWindow() = default;
+
+void RecordWindow::keyPressEvent(QKeyEvent* e)
+{
+    // OK is not the default button, yet Enter presses it while it has the focus,
+    // as it does any focused button on the desktop.
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && ui_->Com_Ok->hasFocus()) {
+        ui_->Com_Ok->click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
 
 }  // namespace plomvik

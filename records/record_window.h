@@ -20,6 +20,9 @@ public:
     explicit RecordWindow(const RecordBook& book, QWidget* parent = nullptr);
     ~RecordWindow() override;
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     std::unique_ptr<Ui::RecordWindow> ui_;
 };

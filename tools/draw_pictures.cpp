@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <functional>
 #include <set>
+#include <string_view>
 #include <vector>
 
 using plomvik::Holder;
@@ -176,6 +177,13 @@ Part Polygon(std::vector<QPointF> pts, QRgb fill, int group = 0)
     return p;
 }
 
+// A line one pixel thin whatever its slope and the figure's turn, such as the
+// stripe down the heroine's back: drawn pixel by pixel after the shapes.
+Part Hairline(QPointF a, QPointF b, QRgb fill)
+{
+    return Line(a, b, 0, fill);
+}
+
 bool InEllipse(QPointF q, double rx, double ry)
 {
     if (rx <= 0 || ry <= 0) return false;
@@ -199,6 +207,7 @@ bool Covers(const Part& part, QPointF p)
 {
     if (part.shape == Shape::Poly) return InPolygon(part.pts, p);
     if (part.shape == Shape::Stroke) {
+        if (part.width <= 0) return false;
         const QPointF a = part.c, b = part.r, ab = b - a;
         const double len2 = QPointF::dotProduct(ab, ab);
         const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / len2, 0.0, 1.0) : 0.0;
@@ -251,7 +260,10 @@ struct Place {
 
 // Rasterises the parts over what the picture already holds. Later parts lie on
 // top. A part with a group gets a black edge where it meets the background or
-// a part of another group lying beneath it.
+// a part of another group lying beneath it. Where a turned shape leaves the
+// edge with a stair-step corner (three edge pixels in an L), the corner pixel
+// is given back to the side it stands out into, so the edge stays one pixel
+// thin and still closed.
 void Render(QImage& img, const Parts& parts, const Place& at)
 {
     const int w = img.width(), h = img.height();
@@ -267,23 +279,61 @@ void Render(QImage& img, const Parts& parts, const Place& at)
                     break;
                 }
         }
+    auto idAt = [&](int x, int y) { return (x < 0 || y < 0 || x >= w || y >= h) ? -2 : id[size_t(y * w + x)]; };
+    std::vector<char> edge(size_t(w * h), 0);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const int i = id[size_t(y * w + x)];
-            if (i < 0) continue;
-            const Part& part = parts[size_t(i)];
-            bool edge = false;
-            if (part.group > 0) {
-                const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
-                for (int k = 0; k < 4 && !edge; ++k) {
-                    const int nx = x + dx[k], ny = y + dy[k];
-                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-                    const int n = id[size_t(ny * w + nx)];
-                    edge = n < 0 || (n < i && parts[size_t(n)].group != part.group);
-                }
+            if (i < 0 || parts[size_t(i)].group <= 0) continue;
+            const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
+            for (int k = 0; k < 4; ++k) {
+                const int n = idAt(x + dx[k], y + dy[k]);
+                if (n == -2) continue;
+                if (n < 0 || (n < i && parts[size_t(n)].group != parts[size_t(i)].group)) edge[size_t(y * w + x)] = 1;
             }
-            img.setPixel(x, y, edge ? Black : ColourAt(part, where[size_t(y * w + x)]));
         }
+    auto isEdge = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && edge[size_t(y * w + x)]; };
+    // The part that shows at a pixel once the group of `above` is taken away.
+    auto beneath = [&](int x, int y, int above) {
+        for (int j = above - 1; j >= 0; --j)
+            if (parts[size_t(j)].group != parts[size_t(above)].group && Covers(parts[size_t(j)], where[size_t(y * w + x)]))
+                return j;
+        return -1;
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!edge[size_t(y * w + x)]) continue;
+            const int hx = isEdge(x + 1, y) - isEdge(x - 1, y), vy = isEdge(x, y + 1) - isEdge(x, y - 1);
+            if (hx == 0 || vy == 0 || isEdge(x - hx, y) || isEdge(x, y - vy) || isEdge(x + hx, y + vy)) continue;
+            const int i = id[size_t(y * w + x)], d = idAt(x + hx, y + vy);
+            edge[size_t(y * w + x)] = 0;
+            if (d >= 0 && parts[size_t(d)].group == parts[size_t(i)].group) id[size_t(y * w + x)] = beneath(x, y, i);
+        }
+    std::vector<QRgb> colour(size_t(w * h), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int i = id[size_t(y * w + x)];
+            if (i >= 0) colour[size_t(y * w + x)] = edge[size_t(y * w + x)] ? Black : ColourAt(parts[size_t(i)], where[size_t(y * w + x)]);
+        }
+    // hairlines: one pixel per step along the longer axis, only on the figure
+    // and under whatever lies on top of them
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const Part& line = parts[i];
+        if (line.shape != Shape::Stroke || line.width > 0) continue;
+        const QPointF a = at.origin + Rotate(line.c * at.scale, at.turn);
+        const QPointF b = at.origin + Rotate(line.r * at.scale, at.turn);
+        const int steps = std::max(1, int(std::lround(std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y())))));
+        for (int k = 0; k <= steps; ++k) {
+            const QPointF q = a + (b - a) * (double(k) / steps);
+            const int x = int(std::floor(q.x())), y = int(std::floor(q.y()));
+            if (x < 0 || y < 0 || x >= w || y >= h) continue;
+            const int under = id[size_t(y * w + x)];
+            if (under >= 0 && under < int(i) && !edge[size_t(y * w + x)]) colour[size_t(y * w + x)] = line.fill;
+        }
+    }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (id[size_t(y * w + x)] >= 0) img.setPixel(x, y, colour[size_t(y * w + x)]);
 }
 
 void Draw(QImage& img, const Parts& parts, QPointF origin, double turn = 0, double scale = 1)
@@ -296,13 +346,20 @@ void Draw(QImage& img, const Parts& parts, QPointF origin, double turn = 0, doub
 // Groups that get their own outline.
 enum { GBody = 1, GTail = 2, GSkate = 3, GArm = 4, GMouth = 5, GDrop = 6, GHat = 7, GPom = 8 };
 
+// One foot of the heroine from behind: where its boot stands, in figure units.
+struct Foot {
+    double x = 0;
+    double lift = 0;     // boot raised off the ice
+    double rot = 0;      // boot turned (degrees, clockwise)
+    bool front = false;  // drawn over the body, as a kicked-up leg is
+};
+
 // The heroine from behind. Origin: on the ice, between her skates; y grows down.
 struct BackPose {
-    double lean = 0;        // degrees the body leans over the skates (clockwise)
-    bool oneSkate = false;  // the other foot lifted out of sight
-    double skateX = 6;      // each skate this far from the middle
-    double legOut = 0;      // legs stretched out of the body (falls)
-    double liftLeft = 0;    // the left skate kicked up, in figure units
+    double lean = 0;    // degrees the body leans over the skates (clockwise)
+    double crouch = 0;  // body lowered and widened, in figure units
+    double shift = 0;   // body moved sideways over the skate that carries it
+    std::vector<Foot> feet = {Foot{-6}, Foot{6}};
 };
 
 Parts SkateBoot(double x, double y, double rot)
@@ -315,39 +372,39 @@ Parts SkateBoot(double x, double y, double rot)
 
 Parts HamsterBack(const BackPose& pose)
 {
-    Parts legs;
-    auto foot = [&](double x, double lift) {
-        const double top = -9 - lift;
-        if (pose.legOut > 0 || lift > 0)
-            legs.push_back(Shaded(Rect(x, top - 1 - pose.legOut / 2, 2.4, 3 + pose.legOut / 2 + lift / 2, Fur, GBody), FurShade));
-        Append(legs, SkateBoot(x, -4.2 - lift + pose.legOut * 0.0, 0));
-    };
-    if (pose.oneSkate) {
-        foot(2.5, 0);
-    } else {
-        foot(-pose.skateX, pose.liftLeft);
-        foot(pose.skateX, 0);
-    }
-
+    const double c = pose.crouch;
+    const double rx = 15 + 0.6 * c, ry = 14.6 - 0.6 * c, cy = -20 + c;
+    const double top = cy - ry;
     Parts body;
-    body.push_back(Shaded(Oval(-10, -32.5, 3.8, 3.8, Fur, GBody), FurShade));
-    body.push_back(Shaded(Oval(10, -32.5, 3.8, 3.8, Fur, GBody), FurShade));
-    body.push_back(Shaded(Oval(-13.5, -16, 3, 4.5, Fur, GArm, 18), FurShade));
-    body.push_back(Shaded(Oval(13.5, -16, 3, 4.5, Fur, GArm, -18), FurShade));
-    body.push_back(Shaded(Oval(0, -20, 15, 14.6, Fur, GBody), FurShade));
-    body.push_back(Oval(0, -23, 1.3, 9, FurStripe));
-    body.push_back(Oval(0, -8.5, 2.6, 2.1, Tail, GTail));
+    body.push_back(Shaded(Oval(-10 - 0.5 * c, top + 2.1, 3.8, 3.8, Fur, GBody), FurShade));
+    body.push_back(Shaded(Oval(10 + 0.5 * c, top + 2.1, 3.8, 3.8, Fur, GBody), FurShade));
+    // crouching, she tucks her arms in to her sides
+    body.push_back(Shaded(Oval(-rx + 1.5 + 0.6 * c, cy + 4, 3, 4.5, Fur, GArm, 18), FurShade));
+    body.push_back(Shaded(Oval(rx - 1.5 - 0.6 * c, cy + 4, 3, 4.5, Fur, GArm, -18), FurShade));
+    body.push_back(Shaded(Oval(0, cy, rx, ry, Fur, GBody), FurShade));
+    body.push_back(Hairline({0, cy - 0.7 * ry}, {0, cy + 0.5 * ry}, FurStripe));
+    body.push_back(Oval(0, cy + ry - 3, 2.6, 2.1, Tail, GTail));
     Turn(body, {0, -6}, pose.lean);
-
-    // A lifted foot is drawn in front of the body so it reads as kicked up.
-    Parts all;
-    if (pose.liftLeft > 0) {
-        Append(all, body);
-        Append(all, legs);
-    } else {
-        Append(all, legs);
-        Append(all, body);
+    for (Part& part : body) {
+        part.c.rx() += pose.shift;
+        if (part.shape == Shape::Stroke) part.r.rx() += pose.shift;
     }
+
+    // Each leg runs from its hip to the top of its boot.
+    Parts behind, before;
+    for (const Foot& f : pose.feet) {
+        Parts& leg = f.front ? before : behind;
+        const double side = f.x < 0 ? -1 : 1;
+        const QPointF pivot(0, -6);
+        const QPointF hip = pivot + Rotate(QPointF(side * 5, cy + ry - 4) - pivot, pose.lean) + QPointF(pose.shift, 0);
+        const QPointF boot(f.x, -4.2 - f.lift);
+        const QPointF ankle = boot + Rotate({0, -2.5}, f.rot);
+        leg.push_back(Line(hip, ankle, 5, Fur, GBody));
+        Append(leg, SkateBoot(boot.x(), boot.y(), f.rot));
+    }
+    Parts all = behind;
+    Append(all, body);
+    Append(all, before);
     return all;
 }
 
@@ -359,7 +416,7 @@ void ShadowOval(QImage& img, double cx, double cy, double rx, double ry)
 QImage BackView(const BackPose& pose, QRgb bg = IceBg, double turn = 0, QPointF origin = {30, 41})
 {
     QImage img = Blank(60, 45, bg);
-    ShadowOval(img, 30, 41.5, 16, 3.2);
+    ShadowOval(img, 30 + pose.shift, 41.5, 16, 3.2);
     Draw(img, HamsterBack(pose), origin, turn);
     return img;
 }
@@ -410,6 +467,8 @@ struct FrontPose {
     bool worried = false;    // brows raised in distress
     bool tears = false;      // tears at the eyes
     bool tearsFly = false;   // tears flying to both sides
+    bool legsKicked = false; // legs out in a V, skates apart: upside down, they point to the sky
+    bool belly = true;
 };
 
 Parts HamsterFront(const FrontPose& f)
@@ -426,7 +485,7 @@ Parts HamsterFront(const FrontPose& f)
     p.push_back(Shaded(Oval(0, -19.5, 16.5, 17, Fur, GBody), FurShade));
     p.push_back(Oval(-11.5, -36, 2, 2, Pink));
     p.push_back(Oval(11.5, -36, 2, 2, Pink));
-    p.push_back(Oval(0, -11.5, 11, 9.5, White));
+    if (f.belly) p.push_back(Oval(0, -11.5, 11, 9.5, White));
 
     // face
     for (int s : {-1, 1}) {
@@ -471,7 +530,15 @@ Parts HamsterFront(const FrontPose& f)
         p.push_back(Shaded(Oval(-4, -14, 4.2, 2.5, Fur, GArm, 28), FurShade));
         p.push_back(Shaded(Oval(4, -14, 4.2, 2.5, Fur, GArm, -28), FurShade));
     }
-    if (f.seated) {
+    if (f.legsKicked) {
+        for (int s : {-1, 1}) {
+            p.push_back(Line({s * 5.5, -8}, {s * 9.5, 0}, 7, Fur, GBody));
+            const QPointF boot(s * 10.5, 1.5);
+            p.push_back(Shaded(Rect(boot.x(), boot.y(), 4.6, 3.2, Skate, GSkate, s * -20), SkateShade));
+            const QPointF blade = boot + Rotate({0, 4.2}, s * -20);
+            p.push_back(Rect(blade.x(), blade.y(), 5.2, 1.0, Blade, GSkate, s * -20));
+        }
+    } else if (f.seated) {
         for (int s : {-1, 1}) {
             p.push_back(Shaded(Oval(s * 8.5, -3.5, 5, 4.2, Skate, GSkate), SkateShade));
             p.push_back(Rect(s * 8.5, -3.5, 0.6, 4.6, Blade, GSkate));
@@ -497,21 +564,29 @@ QImage FrontView(const FrontPose& f, int w, int h, double lift = 0)
 
 // ------------------------------------------------------------ hand lettering
 
-// Renders text in a Japanese Gothic font without smoothing, then thickens
-// random pixels so the strokes look painted rather than typeset. A pixel is
-// only added where it cannot close the gap between two strokes, so even small
-// kana stay readable. Bold text uses the proportional face, plain text the
-// fixed one, whose small sizes are drawn for the screen.
-void HandLetter(QImage& img, const QString& text, int pixelSize, bool bold, QPointF centre, QRgb colour,
-                quint32 seed, int thickenPercent = 30, QPoint shadowOffset = {}, QRgb shadowColour = 0)
+// Lettering as a mask of ink pixels, before it is placed in a picture.
+struct Lettering {
+    int w = 0, h = 0;
+    std::vector<char> ink;
+    bool At(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h && ink[size_t(y * w + x)]; }
+};
+
+// Renders text in a Japanese Gothic font without smoothing, one letter at a
+// time so no kerning pushes two letters together, then thickens random pixels
+// so the strokes look painted rather than typeset (bold text: every pixel
+// widened to the right). A pixel is only added where it cannot close the gap
+// between two strokes, and never next to another stroke of the letters, so an
+// i-dot or !-dot keeps its gap to the stem and even small kana stay readable.
+// Bold text uses the proportional face, plain text the fixed one, whose small
+// sizes are drawn for the screen.
+Lettering Letters(const QString& text, int pixelSize, bool bold, quint32 seed, int thickenPercent)
 {
     QFont font(bold ? QStringLiteral("IPAPGothic") : QStringLiteral("IPAGothic"));
     font.setPixelSize(pixelSize);
-    font.setBold(bold);
     font.setStyleStrategy(QFont::NoAntialias);
     const QFontMetrics fm(font);
-    // the bold face is made up by thickening, which reaches past the metrics
-    const QRect box = fm.boundingRect(text).adjusted(-4, -4, 4 + pixelSize / 2, 4);
+    const int spacing = bold ? 1 : 0;  // room for the thickening; the fixed face has its own
+    const QRect box = fm.boundingRect(text).adjusted(-4, -4, 4 + spacing * int(text.size()), 4);
     QImage mask = Blank(box.width(), box.height(), White);
     {
         QPainter pt(&mask);
@@ -519,40 +594,97 @@ void HandLetter(QImage& img, const QString& text, int pixelSize, bool bold, QPoi
         pt.setRenderHint(QPainter::TextAntialiasing, false);
         pt.setFont(font);
         pt.setPen(Qt::black);
-        pt.drawText(-box.left(), -box.top(), text);
+        int x = -box.left();
+        for (const QChar ch : text) {
+            pt.drawText(x, -box.top(), QString(ch));
+            x += fm.horizontalAdvance(ch) + spacing;
+        }
     }
     const int mw = mask.width(), mh = mask.height();
-    std::vector<char> on(size_t(mw * mh), 0);
-    auto at = [&](int x, int y) { return x >= 0 && y >= 0 && x < mw && y < mh && on[size_t(y * mw + x)]; };
+    // every stroke (8-connected run of ink) gets its own number
+    std::vector<int> stroke(size_t(mw * mh), 0);
+    for (int y = 0; y < mh; ++y)
+        for (int x = 0; x < mw; ++x)
+            if (qRed(mask.pixel(x, y)) < 128) stroke[size_t(y * mw + x)] = -1;
+    int strokes = 0;
+    for (int start = 0; start < mw * mh; ++start) {
+        if (stroke[size_t(start)] != -1) continue;
+        stroke[size_t(start)] = ++strokes;
+        std::vector<int> todo = {start};
+        while (!todo.empty()) {
+            const int i = todo.back();
+            todo.pop_back();
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int x = i % mw + dx, y = i / mw + dy;
+                    if (x < 0 || y < 0 || x >= mw || y >= mh || stroke[size_t(y * mw + x)] != -1) continue;
+                    stroke[size_t(y * mw + x)] = strokes;
+                    todo.push_back(y * mw + x);
+                }
+        }
+    }
+    const std::vector<int> original = stroke;
+    auto on = [&](int x, int y) { return x >= 0 && y >= 0 && x < mw && y < mh && original[size_t(y * mw + x)] > 0; };
+    auto grow = [&](int x, int y, int s) {
+        if (x < 0 || y < 0 || x >= mw || y >= mh || stroke[size_t(y * mw + x)]) return;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx >= 0 && ny >= 0 && nx < mw && ny < mh && stroke[size_t(ny * mw + nx)] > 0 &&
+                    stroke[size_t(ny * mw + nx)] != s)
+                    return;
+            }
+        stroke[size_t(y * mw + x)] = s;
+    };
+    Dice dice(seed);
+    for (int y = 0; y < mh; ++y)
+        for (int x = 0; x < mw; ++x) {
+            const int s = original[size_t(y * mw + x)];
+            if (s <= 0) continue;
+            const bool right = bold || dice.Chance(thickenPercent / 2);
+            const bool down = dice.Chance(thickenPercent / 2);
+            if (right && !on(x + 2, y - 1) && !on(x + 2, y) && !on(x + 2, y + 1)) grow(x + 1, y, s);
+            if (down && !on(x - 1, y + 2) && !on(x, y + 2) && !on(x + 1, y + 2)) grow(x, y + 1, s);
+        }
+    // cut to the ink
     int x0 = mw, y0 = mh, x1 = -1, y1 = -1;
     for (int y = 0; y < mh; ++y)
         for (int x = 0; x < mw; ++x)
-            if (qRed(mask.pixel(x, y)) < 128) {
-                on[size_t(y * mw + x)] = 1;
+            if (stroke[size_t(y * mw + x)] > 0)
                 x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-            }
-    if (x1 < 0) return;
-    Dice dice(seed);
-    std::vector<char> ink = on;
-    for (int y = 0; y < mh; ++y)
-        for (int x = 0; x < mw; ++x) {
-            if (!on[size_t(y * mw + x)] || !dice.Chance(thickenPercent)) continue;
-            if (dice.Chance(50)) {
-                if (x + 1 < mw && !at(x + 2, y - 1) && !at(x + 2, y) && !at(x + 2, y + 1))
-                    ink[size_t(y * mw + x + 1)] = 1;
-            } else if (y + 1 < mh && !at(x - 1, y + 2) && !at(x, y + 2) && !at(x + 1, y + 2)) {
-                ink[size_t((y + 1) * mw + x)] = 1;
-            }
-        }
-    const int ox = int(std::lround(centre.x() - (x1 - x0 + 1) / 2.0)) - x0;
-    const int oy = int(std::lround(centre.y() - (y1 - y0 + 1) / 2.0)) - y0;
+    Lettering out;
+    if (x1 < 0) return out;
+    out.w = x1 - x0 + 1;
+    out.h = y1 - y0 + 1;
+    out.ink.assign(size_t(out.w * out.h), 0);
+    for (int y = 0; y < out.h; ++y)
+        for (int x = 0; x < out.w; ++x) out.ink[size_t(y * out.w + x)] = stroke[size_t((y + y0) * mw + x + x0)] > 0;
+    return out;
+}
+
+// Where lettering centred on `centre` has its top-left pixel.
+QPoint LetteringCorner(const Lettering& l, QPointF centre)
+{
+    return {int(std::lround(centre.x() - l.w / 2.0)), int(std::lround(centre.y() - l.h / 2.0))};
+}
+
+void PaintLettering(QImage& img, const Lettering& l, QPointF centre, QRgb colour, QPoint shadowOffset = {},
+                    QRgb shadowColour = 0)
+{
+    const QPoint at = LetteringCorner(l, centre);
     for (int pass = shadowColour ? 0 : 1; pass < 2; ++pass)
-        for (int y = 0; y < mh; ++y)
-            for (int x = 0; x < mw; ++x)
-                if (ink[size_t(y * mw + x)]) {
-                    if (pass == 0) Put(img, x + ox + shadowOffset.x(), y + oy + shadowOffset.y(), shadowColour);
-                    else Put(img, x + ox, y + oy, colour);
+        for (int y = 0; y < l.h; ++y)
+            for (int x = 0; x < l.w; ++x)
+                if (l.At(x, y)) {
+                    if (pass == 0) Put(img, at.x() + x + shadowOffset.x(), at.y() + y + shadowOffset.y(), shadowColour);
+                    else Put(img, at.x() + x, at.y() + y, colour);
                 }
+}
+
+void HandLetter(QImage& img, const QString& text, int pixelSize, bool bold, QPointF centre, QRgb colour,
+                quint32 seed, int thickenPercent = 30)
+{
+    PaintLettering(img, Letters(text, pixelSize, bold, seed, thickenPercent), centre, colour);
 }
 
 // A column of letters, read top to bottom.
@@ -570,39 +702,59 @@ QImage Mirror(const QImage& img) { return img.mirrored(true, false).convertToFor
 
 QImage Idol(QRgb bg = IceBg) { return BackView({}, bg); }
 
+// Winding up for a stroke to the left: crouched low over the left skate, the
+// right foot lifted out of sight behind her, leaning into the coming stroke.
 QImage Left1(QRgb bg = IceBg)
 {
     BackPose p;
-    p.lean = 8;
-    p.oneSkate = true;
+    p.crouch = 3;
+    p.shift = -3;
+    p.lean = -8;
+    p.feet = {Foot{-3.5}};
     return BackView(p, bg);
 }
 
-QImage Left2()
+// Gliding to the left: leaning well over, the skates apart, the right one
+// still trailing from the push.
+QImage Left2(QRgb bg = IceBg, double lean = -22)
 {
     BackPose p;
-    p.lean = -16;
-    return BackView(p);
+    p.lean = lean;
+    p.shift = -2;
+    p.feet = {Foot{-9, 0, -6}, Foot{10, 0, 14}};
+    return BackView(p, bg);
 }
 
+// Toppling over: the body falling away to the right, the left skate kicked up.
 QImage LeftD1()
 {
     QImage img = Blank(60, 45, IceBg);
-    ShadowOval(img, 33, 40, 20, 3.2);
+    ShadowOval(img, 33, 40.5, 21, 3.2);
     BackPose p;
-    p.liftLeft = 5;
-    Draw(img, HamsterBack(p), {20, 39}, 62);
+    p.feet = {Foot{-11, 5, -40, true}, Foot{5}};
+    Draw(img, HamsterBack(p), {15, 37}, 58, 0.92);
     return img;
 }
 
+// Fallen on her side, seen from behind: the body flat along the ice, head to
+// the left, both legs sticking out to the right with the skates on them.
 QImage LeftD3()
 {
     QImage img = Blank(60, 45, IceBg);
-    ShadowOval(img, 28, 39.5, 21, 3.2);
-    BackPose p;
-    p.legOut = 5;
-    p.skateX = 6.5;
-    Draw(img, HamsterBack(p), {44, 23}, -90);
+    ShadowOval(img, 29, 40, 27, 3.2);
+    Parts p;
+    for (double y : {-14.0, -4.0}) {
+        p.push_back(Line({10, y * 0.6 - 4}, {20, y}, 4.6, Fur, GBody));
+        Append(p, SkateBoot(22.5, y, -90));
+    }
+    p.push_back(Shaded(Oval(-17.5, -18.5, 3.6, 3.6, Fur, GBody), FurShade));
+    p.push_back(Shaded(Oval(-20.5, -5, 3.2, 3.2, Fur, GBody), FurShade));
+    p.push_back(Shaded(Oval(-3, -16, 4.5, 3, Fur, GArm, -20), FurShade));
+    p.push_back(Shaded(Oval(-2, -9, 19, 9, Fur, GBody), FurShade));
+    p.push_back(Hairline({-15, -11}, {8, -11}, FurStripe));
+    p.push_back(Oval(15, -8, 2.1, 2.6, Tail, GTail));
+    p.push_back(Shaded(Oval(-4, -0.5, 4.5, 2.2, Fur, GArm, 8), FurShade));
+    Draw(img, p, {28, 40});
     return img;
 }
 
@@ -647,12 +799,16 @@ QImage SunkInHole()
 
 QImage UpsideDown()
 {
+    // arms flung wide and eyes squeezed shut, so the face at the bottom is the only face
     FrontPose f;
-    f.eyes = Eyes::Shut;
+    f.eyes = Eyes::Squeezed;
     f.mouth = Mouth::Shut;
+    f.armsOpen = true;
+    f.legsKicked = true;
+    f.belly = false;
     QImage img = Blank(60, 45, IceBg);
     ShadowOval(img, 30, 41.5, 15, 3);
-    Draw(img, HamsterFront(f), {30, 3}, 180, 0.95);
+    Draw(img, HamsterFront(f), {30, 8.2}, 180, 0.85);
     // stars of the bump
     Draw(img, {Line({-2, 0}, {2, 0}, 1, qRgb(255, 200, 0)), Line({0, -2}, {0, 2}, 1, qRgb(255, 200, 0))}, {9.5, 30.5});
     Draw(img, {Line({-2, 0}, {2, 0}, 1, qRgb(255, 200, 0)), Line({0, -2}, {0, 2}, 1, qRgb(255, 200, 0))}, {50.5, 33.5});
@@ -661,6 +817,8 @@ QImage UpsideDown()
 
 // ------------------------------------------------------------ speech bubbles
 
+// The word is set as large as it goes while keeping at least two pixels of
+// white between its ink (and shadow) and the bubble's outline.
 QImage Bubble(const QString& word, QRgb colour, quint32 seed, QRgb shadow = 0)
 {
     QImage img = Blank(73, 49, BubbleBg);
@@ -668,7 +826,29 @@ QImage Bubble(const QString& word, QRgb colour, quint32 seed, QRgb shadow = 0)
     b.push_back(Polygon({{52, 30}, {70, 46}, {60, 27}}, White, 1));
     b.push_back(Oval(35.5, 21.5, 34, 19.5, White, 1));
     Draw(img, b, {0, 0});
-    HandLetter(img, word, 17, true, {35.5, 21}, colour, seed, 35, {1, 1}, shadow);
+    const QPointF centre(35.5, 21);
+    const QPoint shadowOffset = shadow ? QPoint(1, 1) : QPoint();
+    auto roomy = [&](const Lettering& l) {
+        const QPoint at = LetteringCorner(l, centre);
+        const int margin = 2;
+        for (int y = 0; y < l.h; ++y)
+            for (int x = 0; x < l.w; ++x) {
+                if (!l.At(x, y)) continue;
+                for (int dy = -margin; dy <= margin + shadowOffset.y(); ++dy)
+                    for (int dx = -margin; dx <= margin + shadowOffset.x(); ++dx) {
+                        const int px = at.x() + x + dx, py = at.y() + y + dy;
+                        if (px < 0 || py < 0 || px >= img.width() || py >= img.height() || img.pixel(px, py) != White)
+                            return false;
+                    }
+            }
+        return true;
+    };
+    Lettering l;
+    for (int size = 17; size >= 10; --size) {
+        l = Letters(word, size, true, seed, 35);
+        if (roomy(l)) break;
+    }
+    PaintLettering(img, l, centre, colour, shadowOffset, shadow);
     return img;
 }
 
@@ -721,52 +901,76 @@ QImage Board(QRgb face, bool frame, int bottom = 60)
     return img;
 }
 
+// A rounded tree of leafy lumps, each lump capped by its own drift of snow
+// that follows the lump's top and hangs down in uneven lobes.
 QImage Tree()
 {
+    const QRgb leaf = qRgb(0, 160, 64), leafShade = qRgb(0, 112, 48);
+    const QRgb bark = qRgb(128, 72, 24), barkShade = qRgb(90, 48, 16);
     QImage img = Blank(100, 80, White);
-    ShadowOval(img, 50, 73.5, 24, 4);
+    ShadowOval(img, 50, 73.5, 26, 4);
+    struct Lump {
+        double x, y, rx, ry;
+    };
+    const Lump lumps[] = {{50, 19, 17, 12}, {34, 33, 16, 11}, {66, 33, 16, 11},
+                          {23, 46, 13, 9},  {50, 44, 17, 11}, {77, 46, 13, 9}};
     Parts t;
-    t.push_back(Shaded(Rect(50, 64, 4.5, 9, qRgb(128, 72, 24), 1), qRgb(90, 48, 16)));
-    t.push_back(Shaded(Oval(50, 36, 30, 26, qRgb(0, 160, 64), 2), qRgb(0, 112, 48)));
-    t.push_back(Shaded(Oval(33, 46, 15, 12, qRgb(0, 160, 64), 2), qRgb(0, 112, 48)));
-    t.push_back(Shaded(Oval(67, 46, 15, 12, qRgb(0, 160, 64), 2), qRgb(0, 112, 48)));
+    t.push_back(Shaded(Rect(50, 62, 5.5, 11.5, bark, 1), barkShade));
+    t.push_back(Line({48, 55}, {48, 70}, 1, barkShade, 0));
+    for (const Lump& l : lumps) t.push_back(Shaded(Oval(l.x, l.y, l.rx, l.ry, leaf, 2), leafShade));
     Draw(img, t, {0, 0});
-    // the cap of snow: everything of the crown above a wavy line turns white
-    const QRgb edge = qRgb(150, 180, 200);
-    for (int x = 0; x < 100; ++x) {
-        const int wave = int(std::lround(27 + 4 * std::sin(x / 4.0) + 2 * std::sin(x / 1.7)));
-        for (int y = 0; y < wave; ++y) {
-            const QRgb c = img.pixel(x, y);
-            if (c == qRgb(0, 160, 64) || c == qRgb(0, 112, 48)) img.setPixel(x, y, White);
+    // snow on every lump whose top shows: from its outline down an uneven depth
+    const QRgb snowShade = qRgb(176, 204, 224);
+    Dice dice(3);
+    for (size_t i = 0; i < std::size(lumps); ++i) {
+        const Lump& l = lumps[i];
+        const double phase = dice.Below(60) / 10.0;
+        const double thickness = i == 0 ? 0.85 : i < 3 ? 0.6 : 0.45;  // the deepest snow on top
+        for (int x = int(l.x - l.rx) + 1; x < int(l.x + l.rx); ++x) {
+            const double u = (x + 0.5 - l.x) / l.rx;
+            if (std::abs(u) >= 0.92) continue;
+            const double top = l.y - l.ry * std::sqrt(1 - u * u);
+            const double depth = l.ry * thickness + 1.6 * std::sin(x / 2.3 + phase) + 1.2 * std::sin(x / 1.3 + 2 * phase);
+            const int bottom = int(std::lround(top + std::max(2.0, depth * (1 - 0.6 * u * u))));
+            for (int y = int(top); y <= bottom && y < 80; ++y) {
+                const QRgb c = img.pixel(x, y);
+                if (c != leaf && c != leafShade) continue;
+                bool hidden = false;  // under a lump drawn later
+                for (size_t j = i + 1; j < std::size(lumps); ++j)
+                    hidden = hidden || InEllipse(QPointF(x + 0.5 - lumps[j].x, y + 0.5 - lumps[j].y), lumps[j].rx, lumps[j].ry);
+                if (hidden) continue;
+                const QRgb below = y + 1 < 80 ? img.pixel(x, y + 1) : Black;
+                img.setPixel(x, y, (y == bottom && (below == leaf || below == leafShade)) ? snowShade : White);
+            }
         }
-        if (wave < 80 && img.pixel(x, wave) != White && img.pixel(x, wave) != Black && img.pixel(x, wave - 1) == White)
-            img.setPixel(x, wave, edge);
     }
-    // a few lumps of snow on the green, shaded blue underneath
-    for (QPoint q : {QPoint(30, 44), QPoint(64, 40), QPoint(48, 50), QPoint(72, 52), QPoint(40, 36)})
-        Draw(img, {Shaded(Oval(0, 0, 3.5, 2.2, White), edge)}, q);
     return img;
 }
 
-Parts Crown(double y)
+Parts Crown(double y, double size = 1)
 {
     const QRgb gold = qRgb(255, 220, 0);
+    auto at = [&](double x, double dy) { return QPointF(x * size, y - dy * size); };
     Parts c;
-    c.push_back(Polygon({{-6, y}, {-7, y - 7}, {-3.5, y - 3}, {0, y - 8.5}, {3.5, y - 3}, {7, y - 7}, {6, y}}, gold, GHat));
-    c.push_back(Oval(0, y - 3, 1, 1, qRgb(255, 0, 0)));
+    c.push_back(Polygon({at(-6, 0), at(-7, 7), at(-3.5, 3), at(0, 8.5), at(3.5, 3), at(7, 7), at(6, 0)}, gold, GHat));
+    c.push_back(Oval(0, y - 3 * size, size, size, qRgb(255, 0, 0)));
     return c;
 }
 
+// The welcome board: the red lettering on a pale panel, so it stands out from
+// the green, above the queen in her crown.
 QImage KingdomBoard()
 {
     QImage img = Board(qRgb(0, 136, 56), true, 62);
-    HandLetter(img, QStringLiteral("みんべる王国へ"), 11, false, {50, 10}, qRgb(230, 0, 0), 11, 45);
-    HandLetter(img, QStringLiteral("ようこそ！"), 11, false, {50, 23}, qRgb(230, 0, 0), 12, 45);
+    FillRect(img, 4, 3, 95, 31, Black);
+    FillRect(img, 5, 4, 94, 30, qRgb(255, 250, 224));
+    HandLetter(img, QStringLiteral("みんべる王国へ"), 12, false, {50, 10.5}, qRgb(220, 0, 0), 11, 12);
+    HandLetter(img, QStringLiteral("ようこそ！"), 12, false, {50, 24}, qRgb(220, 0, 0), 12, 25);
     FrontPose f;
     f.eyes = Eyes::Happy;
     Parts h = HamsterFront(f);
-    Append(h, Crown(-37));
-    Draw(img, h, {50, 59}, 0, 0.6);
+    Append(h, Crown(-34, 1.9));
+    Draw(img, h, {50, 60.5}, 0, 0.56);
     return img;
 }
 
@@ -857,6 +1061,58 @@ QImage Cheering()
     return img;
 }
 
+// A stroke along part of an ellipse, from one angle to another (degrees, y down).
+void ArcStroke(Parts& p, QPointF c, double rx, double ry, double from, double to, double width, QRgb fill, int group)
+{
+    const int steps = 12;
+    auto at = [&](double deg) {
+        const double a = deg * M_PI / 180.0;
+        return c + QPointF(rx * std::cos(a), ry * std::sin(a));
+    };
+    for (int k = 0; k < steps; ++k)
+        p.push_back(Line(at(from + (to - from) * k / steps), at(from + (to - from) * (k + 1) / steps), width, fill, group));
+}
+
+// GOAL!! in thick painted block letters, each with its own black edge, so the
+// word survives being shrunk to a third of its size on the course.
+Parts GoalLetters(QRgb ink, double width)
+{
+    Parts p;
+    int group = 20;
+    double x = 0;
+    const double gap = 2.6, half = width / 2;
+    auto next = [&](double letterWidth) {
+        const double centre = x + letterWidth / 2;
+        x += letterWidth + gap;
+        ++group;
+        return centre;
+    };
+    double c = next(13 + width);  // G
+    ArcStroke(p, {c, 0}, 6.5, 9.5, 35, 322, width, ink, group);
+    p.push_back(Line({c + 1.5, 1}, {c + 6.5, 1}, width, ink, group));
+    p.push_back(Line({c + 6.5, 1}, {c + 6.5, 5}, width, ink, group));
+    c = next(13 + width);  // O
+    Part o = Arc(c, 0, 6.5 + half, 9.5 + half, width, 0, ink, group);
+    p.push_back(o);
+    c = next(14 + width);  // A
+    p.push_back(Line({c - 7, 9.5}, {c, -9.5}, width, ink, group));
+    p.push_back(Line({c, -9.5}, {c + 7, 9.5}, width, ink, group));
+    p.push_back(Line({c - 3.5, 3.5}, {c + 3.5, 3.5}, width * 0.8, ink, group));
+    c = next(8 + width);  // L
+    p.push_back(Line({c - 4, -9.5}, {c - 4, 9.5}, width, ink, group));
+    p.push_back(Line({c - 4, 9.5}, {c + 4, 9.5}, width, ink, group));
+    for (int bang = 0; bang < 2; ++bang) {
+        c = next(width);
+        p.push_back(Line({c, -9.5}, {c, 3}, width, ink, group));
+        p.push_back(Oval(c, 9.5, half, half, ink, ++group));
+    }
+    for (Part& part : p) {  // centre the word on the origin
+        part.c.rx() -= (x - gap) / 2;
+        if (part.shape == Shape::Stroke) part.r.rx() -= (x - gap) / 2;
+    }
+    return p;
+}
+
 QImage GoalBoard()
 {
     QImage img = Board(Black, false, 62);
@@ -864,11 +1120,11 @@ QImage GoalBoard()
     const int points = 14;
     for (int i = 0; i < points * 2; ++i) {
         const double a = M_PI * i / points;
-        const double r = (i & 1) ? 0.62 : 1.0;
-        star.push_back({49.5 + 47 * r * std::cos(a), 31 + 30 * r * std::sin(a)});
+        const double r = (i & 1) ? 0.72 : 1.0;
+        star.push_back({49.5 + 48 * r * std::cos(a), 31 + 31 * r * std::sin(a)});
     }
-    Draw(img, {Polygon(star, qRgb(255, 230, 0)), Oval(49.5, 31, 28, 18, qRgb(255, 245, 120))}, {0, 0});
-    HandLetter(img, QStringLiteral("GOAL!!"), 17, true, {49.5, 31}, qRgb(230, 0, 0), 41, 35);
+    Draw(img, {Polygon(star, qRgb(255, 230, 0)), Oval(49.5, 31, 44, 19, qRgb(255, 245, 120))}, {0, 0});
+    Draw(img, GoalLetters(qRgb(230, 0, 0), 5.8), {49.5, 31}, 0, 0.86);
     return img;
 }
 
@@ -889,12 +1145,28 @@ QImage Hole(bool splash)
     const QRgb glint = qRgb(200, 250, 255);
     Draw(img, {Arc(40, 46, 12, 4, 1, 1, glint), Arc(62, 52, 9, 3, 1, 1, glint)}, {0, 0});
     if (splash) {
-        Draw(img, {Arc(50, 46, 18, 6.5, 1, 0, White), Arc(50, 46, 28, 10, 1, 0, glint)}, {0, 0});
+        // rings spreading over the water round a crown of water thrown up
+        // from the middle, drops flying off the tips of the crown
+        Draw(img, {Arc(50, 47, 21, 7, 1, 1, White), Arc(50, 48, 30, 10.5, 1, 1, glint)}, {0, 0});
+        const QRgb splashWater = qRgb(160, 240, 255);
         Parts d;
-        d.push_back(Polygon({{44, 47}, {47, 26}, {50, 16}, {53, 26}, {56, 47}}, qRgb(160, 240, 255), GDrop));
-        d.push_back(Oval(50, 9, 2.8, 3.6, qRgb(160, 240, 255), GDrop));
-        const QPointF drops[] = {{34, 20}, {66, 18}, {26, 32}, {74, 30}, {40, 10}, {61, 6}};
-        for (QPointF q : drops) d.push_back(Oval(q.x(), q.y(), 1.8, 2.4, qRgb(160, 240, 255), GDrop));
+        for (int back = 1; back >= 0; --back)
+            for (int k = -2; k <= 2; ++k) {
+                const double x = k * (back ? 7 : 8) + (back ? 3.5 : 0);
+                if (back && k == 2) continue;
+                const double baseY = back ? 42 : 47;
+                const double height = (back ? 17 : 21) - std::abs(k) * 3;
+                const QPointF tip(50 + x * 1.45, baseY - height);
+                d.push_back(Polygon({{50 + x - 4, baseY}, tip, {50 + x + 4, baseY}}, splashWater, GDrop));
+                if (back || k == 0) continue;
+                const QPointF fly = tip + QPointF(x * 0.35, -14);
+                d.push_back(Oval(fly.x(), fly.y(), 2, 2.4, splashWater, GDrop + 1 + (k & 1)));
+            }
+        d.push_back(Oval(50, 46, 21, 5, splashWater, GDrop));
+        d.push_back(Oval(50, 45, 16, 2.6, qRgb(64, 224, 255)));
+        d.push_back(Oval(50, 15, 2.8, 3.4, splashWater, GDrop + 3));  // the drop rising from the middle
+        const QPointF drops[] = {{24, 13}, {77, 12}, {11, 23}, {89, 23}};
+        for (QPointF q : drops) d.push_back(Oval(q.x(), q.y(), 2, 2.4, splashWater, GDrop + 3));
         Draw(img, d, {0, 0});
     }
     return img;
@@ -941,13 +1213,18 @@ QImage Playfield()
     const QRgb top = qRgb(15, 16, 255), pale = qRgb(128, 255, 255);
     for (int y = 0; y < 80; ++y)
         for (int x = 0; x < w; ++x) img.setPixel(x, y, y <= 73 ? Mix(top, pale, y / 73.0) : pale);
-    // horizon: three grey rows, 77-79 at the sides, two rows higher in the middle
+    // horizon: three grey rows, 77-79 at the sides, rising smoothly to two rows
+    // higher in the middle; a row the line only partly covers takes its share
+    // of the grey, so the rise shows no steps
     const QRgb grey = qRgb(160, 160, 168);
     for (int x = 0; x < w; ++x) {
-        const double d = (x - 304.0) / 304.0;
-        const int rise = int(std::lround(2.0 * std::max(0.0, 1.0 - d * d)));
-        for (int y = 77 - rise; y <= 79 - rise; ++y) img.setPixel(x, y, grey);
-        for (int y = 80 - rise; y < 80; ++y) img.setPixel(x, y, White);
+        const double d = (x + 0.5 - 304.0) / 304.0;
+        const double rise = 2.0 * std::max(0.0, 1.0 - d * d);
+        const double top = 77 - rise, bottom = 80 - rise;
+        for (int y = 74; y < 80; ++y) {
+            const double cover = std::clamp(std::min(bottom, y + 1.0) - std::max(top, double(y)), 0.0, 1.0);
+            img.setPixel(x, y, Mix(y + 0.5 < top ? pale : White, grey, cover));
+        }
     }
     // the track, from the apex at the horizon to the bottom row
     struct Band { int from; QRgb colour; };
@@ -984,22 +1261,23 @@ QImage MapStrip(int w)
     return img;
 }
 
-// The map marker: bent forward, seen from the side, skating to the right.
+// The map marker: bent forward, seen from the side, skating to the right on
+// a red boot over a long grey blade.
 QImage MapMarker()
 {
     QImage img = MapStrip(25);
     Parts p;
-    p.push_back(Shaded(Rect(1, -2.8, 4, 1.6, Skate, GSkate), SkateShade));
-    p.push_back(Rect(1, -0.6, 5, 0.5, Blade, GSkate));
-    p.push_back(Rect(0, -5.5, 1.6, 2.5, Fur, GBody));
-    p.push_back(Oval(-7.5, -10.5, 1.5, 1.3, Tail, GTail));
-    p.push_back(Shaded(Oval(4, -16.5, 1.6, 1.6, Fur, GBody), FurShade));
-    p.push_back(Shaded(Oval(-1, -10, 7, 4.8, Fur, GBody, -20), FurShade));
-    p.push_back(Shaded(Oval(5.5, -13, 4, 3.5, Fur, GBody), FurShade));
-    p.push_back(Oval(6.5, -13.5, 0.8, 0.8, Black));
-    p.push_back(Oval(9.3, -12.5, 0.8, 0.8, Pink));
-    p.push_back(Shaded(Oval(3, -7.5, 3, 1.3, Fur, GArm, 30), FurShade));
-    Draw(img, p, {12, 23});
+    p.push_back(Rect(1, -1.2, 6.2, 0.9, Blade, GSkate + 10));
+    p.push_back(Rect(7.4, -2.1, 0.9, 0.9, Blade, GSkate + 10));  // the blade's toe curls up
+    p.push_back(Polygon({{-3.6, -2}, {5.4, -2}, {5.4, -4.4}, {1.6, -5}, {1.6, -8}, {-3.6, -8}}, Skate, GSkate));
+    p.push_back(Shaded(Oval(-1.5, -13, 6.5, 4.6, Fur, GBody, -22), FurShade));
+    p.push_back(Oval(-8, -15.5, 1.5, 1.3, Tail, GTail));
+    p.push_back(Shaded(Oval(5.8, -12.5, 3.8, 3.4, Fur, GBody), FurShade));
+    p.push_back(Shaded(Oval(3.8, -17, 1.8, 1.8, Fur, GBody), FurShade));
+    p.push_back(Rect(6.5, -13.5, 0.5, 0.5, Black));
+    p.push_back(Rect(9.5, -12, 0.5, 0.5, Pink));
+    p.push_back(Shaded(Oval(2.5, -9, 2.8, 1.3, Fur, GArm, 40), FurShade));
+    Draw(img, p, {11.5, 24});
     return img;
 }
 
@@ -1026,22 +1304,25 @@ QImage CutToFigure(const QImage& pose, QRgb bg, int w, int h)
     return out;
 }
 
-// The figure pushed to the right edge of a wider picture, with fainter copies
-// and speed lines trailing to the left as if she shot past.
+// The figure pushed to the right edge of a wider picture, with speed lines
+// streaming out behind her to the left and cutting into her trailing side, as
+// if she shot past.
 QImage Smeared(const QImage& figure, QRgb bg, int w)
 {
     QImage out = Blank(w, figure.height(), bg);
     const int x0 = w - figure.width();
-    auto stamp = [&](int dx, double fade) {
-        for (int y = 0; y < figure.height(); ++y)
-            for (int x = 0; x < figure.width(); ++x)
-                if (figure.pixel(x, y) != bg) Put(out, x0 + x + dx, y, Mix(figure.pixel(x, y), bg, fade));
-    };
-    stamp(-5, 0.7);
-    stamp(-2, 0.45);
-    for (int y : {10, 17, 24, 31})
-        for (int x = 0; x < 7 + (y % 3) * 2; ++x) Put(out, x, y, White);
-    stamp(0, 0);
+    for (int y = 0; y < figure.height(); ++y)
+        for (int x = 0; x < figure.width(); ++x)
+            if (figure.pixel(x, y) != bg) Put(out, x0 + x, y, figure.pixel(x, y));
+    const struct {
+        int row, from, into;  // into: how far the line runs over her
+    } lines[] = {{7, 2, 3}, {12, 0, 6}, {17, 3, 4}, {22, 0, 7}, {27, 2, 5}, {32, 0, 4}, {38, 1, 6}};
+    for (const auto& l : lines) {
+        int edge = l.from;
+        while (edge < w && out.pixel(edge, l.row) == bg) ++edge;
+        for (int x = l.from; x < std::min(w, edge + l.into); ++x)
+            Put(out, x, l.row, x < l.from + 2 ? Mix(White, bg, 0.5) : White);
+    }
     return out;
 }
 
@@ -1083,48 +1364,91 @@ QRgb NearestIconColour(QRgb c)
     return best;
 }
 
-// The heroine lying on her belly, drawn for the icon's 32 x 32 grid: a bigger
-// head and fewer details than the race picture, so she still reads at 16 x 16.
+// The heroine lying on her belly, drawn on the 32 x 32 icon's own grid (a
+// scaled drawing would break the edge): a big head with ears and eye to the
+// left, the two red skates apart at the right, soles up.
 Parts IconHamster()
 {
-    const QRgb red = qRgb(255, 0, 0);
     Parts p;
-    for (double x : {21.5, 26.5}) {
-        p.push_back(Shaded(Oval(x, 10, 2, 3.5, Fur, GArm, 25), FurShade));
-        p.push_back(Rect(x + 1.6, 6, 2.8, 1.8, red, GSkate, 25));
+    for (int k = 0; k < 2; ++k) {
+        const double x = 19 + 7 * k;
+        // the leg as wide as the boot: a narrower one leaves the boot's lower
+        // corner cut off from the edge, open to the ground
+        p.push_back(Line({x - 0.5, 12}, {x, 7}, 5.8, Fur, GBody));
+        p.push_back(Rect(x, 3.5, 3.2, 1, Blade, GSkate + 2 * k));
+        p.push_back(Shaded(Rect(x, 6.5, 2.7, 2.3, Skate, GSkate + 2 * k), SkateShade));
     }
-    p.push_back(Shaded(Oval(4.5, 8, 2.2, 2.2, Fur, GBody), FurShade));
-    p.push_back(Shaded(Oval(10, 7.5, 2.2, 2.2, Fur, GBody), FurShade));
-    p.push_back(Shaded(Oval(17.5, 15, 11, 5.5, Fur, GBody), FurShade));
-    p.push_back(Shaded(Oval(8.5, 14, 6.8, 6.2, Fur, GBody), FurShade));
-    p.push_back(Oval(19, 11.2, 7, 0.8, FurStripe));
-    p.push_back(Line({4.5, 13}, {7.5, 13.5}, 1.0, Black));
-    p.push_back(Rect(2, 15.5, 0.5, 0.5, red));
-    p.push_back(Oval(28.5, 15, 1.4, 1.4, Tail, GTail));
-    p.push_back(Shaded(Oval(4.5, 19.5, 3, 1.3, Fur, GArm), FurShade));
+    p.push_back(Shaded(Oval(4, 8.8, 2.6, 2.6, Fur, GBody), FurShade));
+    p.push_back(Shaded(Oval(10, 8.3, 2.6, 2.6, Fur, GBody), FurShade));
+    p.push_back(Shaded(Oval(19, 16, 11, 5.3, Fur, GBody), FurShade));
+    p.push_back(Shaded(Oval(8, 14.5, 6.8, 6.2, Fur, GBody), FurShade));
+    p.push_back(Hairline({13.5, 12.5}, {25, 12.5}, FurStripe));
+    p.push_back(Rect(5.5, 13, 0.45, 1, White));  // the eye, a glint beside the pupil
+    p.push_back(Rect(6.5, 13, 0.45, 1, Black));
+    p.push_back(Oval(29.5, 16, 1.3, 1.3, Tail, GTail));
+    p.push_back(Shaded(Oval(5.5, 20, 3.2, 1.3, Fur, GArm), FurShade));
     return p;
 }
+
+// The 16 x 16 icon, one row a string, drawn pixel by pixel since no shape
+// survives at this size: k edge, f fur, b shaded fur, n crease, r red, s blade,
+// t shadow, . white. A round head with ear and eye, a notch and a crease where
+// it meets the back, two booted legs up; the name is left to the 32 x 32 icon,
+// as no two kana stay legible in the few rows below her.
+const char* const SmallIcon[16] = {
+    ".......kkkk.kkkk",
+    ".......kssk.kssk",
+    ".......krrk.krrk",
+    "..kk...krrk.krrk",
+    ".kbnk..kkfk.kkfk",
+    ".kbbkkk.kfk..kfk",
+    "kbfffbk.kfk..kfk",
+    "kfk.fffkkfkkkkfk",
+    "kfkkffnfffffffbk",
+    "kffffffnffffffbk",
+    "kbffffnfffffffbk",
+    ".kbbbbnffffffbk.",
+    "..kkkkbbbbbbbk..",
+    "......kkkkkkk...",
+    "..ttttttttttttt.",
+    "................",
+};
 
 QImage Icon(int size)
 {
     QImage img = Blank(size, size, White);
-    const double s = size / 32.0;
-    const double lift = size < 32 ? -2 : 0;  // the small caption needs the lower rows
-    Draw(img, {Oval(16, 21, 14, 1.6, qRgb(0, 128, 128))}, {0, lift}, 0, s);
-    Draw(img, IconHamster(), {0, lift}, 0, s);
-    // the fur as a blue-and-white dither, everything else in the sixteen colours
+    if (size < 32) {
+        const QRgb ink[] = {Black, Fur, FurShade, FurStripe, qRgb(255, 0, 0), qRgb(192, 192, 192), qRgb(0, 128, 128)};
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const int i = int(std::string_view("kfbnrst").find(SmallIcon[y][x]));
+                if (i >= 0) img.setPixel(x, y, ink[i]);
+            }
+    } else {
+        Draw(img, {Oval(17, 22, 14, 1.4, qRgb(0, 128, 128))}, {0, 0});
+        Draw(img, IconHamster(), {0, 0});
+    }
+    // the fur as a blue-and-white dither inside a solid blue rim along the
+    // edge, so the edge stays whole; everything else in the sixteen colours
+    auto edgeNear = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx >= 0 && ny >= 0 && nx < size && ny < size && img.pixel(nx, ny) == Black) return true;
+            }
+        return false;
+    };
+    QImage out = img;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const QRgb c = img.pixel(x, y);
-            if (c == Fur) img.setPixel(x, y, ((x + y) & 1) ? White : qRgb(0, 0, 255));
-            else if (c == FurShade) img.setPixel(x, y, qRgb(0, 0, 255));
-            else if (c == FurStripe) img.setPixel(x, y, qRgb(0, 0, 128));
-            else img.setPixel(x, y, NearestIconColour(c));
+            if (c == Fur) out.setPixel(x, y, (((x + y) & 1) && !edgeNear(x, y)) ? White : qRgb(0, 0, 255));
+            else if (c == FurShade) out.setPixel(x, y, qRgb(0, 0, 255));
+            else if (c == FurStripe) out.setPixel(x, y, qRgb(0, 0, 128));
+            else out.setPixel(x, y, NearestIconColour(c));
         }
-    const QRgb red = qRgb(255, 0, 0);
-    if (size >= 32) HandLetter(img, QStringLiteral("みん"), 11, true, {16, 26.5}, red, 51, 0);
-    else HandLetter(img, QStringLiteral("みん"), 7, false, {8, 12.5}, red, 52, 0);
-    return img;
+    if (size >= 32) HandLetter(out, QStringLiteral("みん"), 11, true, {16, 27}, qRgb(255, 0, 0), 51, 0);
+    return out;
 }
 
 // ------------------------------------------------------------ catalogue
@@ -1205,7 +1529,7 @@ std::vector<Picture> AllPictures()
     all.push_back({QStringLiteral("Form4_Picture2"), CutToFigure(Idol(InfoGrey), InfoGrey, 36, 43)});
     all.push_back({QStringLiteral("Form4_Picture3"), CutToFigure(Mirror(Left1(InfoGrey)), InfoGrey, 34, 42)});
     all.push_back({QStringLiteral("Form4_Picture4"),
-                   Smeared(CutToFigure(Idol(InfoGrey), InfoGrey, 34, 42), InfoGrey, 39)});
+                   Smeared(CutToFigure(Mirror(Left2(InfoGrey, -10)), InfoGrey, 35, 42), InfoGrey, 39)});
     all.push_back({QStringLiteral("Form3_Pic_view"), CutToFigure(FlatView(InfoGrey, Sole), InfoGrey, 42, 31)});
     all.push_back({QStringLiteral("icon_32"), Icon(32)});
     all.push_back({QStringLiteral("icon_16"), Icon(16)});

@@ -39,7 +39,8 @@ protected:
     {
         for (int16_t& cell : s.HazardTable) cell = 3;
     }
-    void Shoes(void (Form1::*click)()) { (form.*click)(); }
+    // Puts the shoes on mid-race, which no menu allows, to skate a table of shoes.
+    void Shoes(MenuItem Form1::*item) { form.SetShoes(form.*item); }
     // What every start of a fall leaves: strokes locked, the sequence at its
     // entry step, the standing clock running, the glide and the charge stopped.
     void ExpectFallBegun(int16_t entryStep)

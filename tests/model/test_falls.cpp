@@ -170,7 +170,7 @@ const Entry entries[] = {
      {2, 4, 5, 4, 5, 4, 5, 4, 5, 4, 5}},
     {"OutOfSpeed",
      [](FallTest& t, Form1& f, GameState&) {
-         f.mnuHockey_Click();
+         f.SetShoes(f.mnuHockey);
          t.Glide(2, 1);
          t.Tick();
      },
@@ -200,7 +200,7 @@ const Entry entries[] = {
     // A log hit and the speed running out in one tick on Hockey shoes: the decay's 3 wins.
     {"LogThenOutOfSpeed",
      [](FallTest& t, Form1& f, GameState&) {
-         f.mnuHockey_Click();
+         f.SetShoes(f.mnuHockey);
          t.Glide(1, 1);
          f.Pic_own.Left = 4300;
          t.HazardAt(2, 4200, 3349.5f);
@@ -212,7 +212,7 @@ const Entry entries[] = {
     // other than Figure keeps the hole's sequence, which shows her again.
     {"IceHoleThenOutOfSpeed",
      [](FallTest& t, Form1& f, GameState&) {
-         f.mnuSuper_Click();
+         f.SetShoes(f.mnuSuper);
          t.Glide(2, 1);
          f.Pic_own.Left = 4300;
          t.HazardAt(1, 4200, 3649.5f);

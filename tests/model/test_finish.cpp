@@ -380,5 +380,28 @@ TEST_F(FinishTest, AFinishedRaceReachesTheFileAtQuit)
                                QByteArray("9999\nx\n\n").repeated(6) + "42\n");
 }
 
+// The event loop stalled past the finishing tick: Give-up and Retry clicked
+// before it reach the model only after that tick has stored the time.
+TEST_F(FinishTest, GiveUpAndRetryAfterTheFirstTickLeaveTheFinishedRace)
+{
+    Load();
+    ReachGoal(700);
+    FirstTick();
+    ASSERT_EQ(book.Table[0][0].Time, 700);
+    const Holder bubble = form.Pic_Cerif.Picture;
+    const Holder hero = form.Pic_Demo.Picture;
+
+    form.mnuRetryover_Click();
+    form.mnuRetry_Click();
+
+    EXPECT_EQ(form.Pic_Cerif.Picture, bubble);
+    EXPECT_NE(form.Pic_Cerif.Picture, Holder::Pic_C_why);
+    EXPECT_EQ(form.Pic_Demo.Picture, hero);
+    EXPECT_TRUE(form.Tim_Ending.Enabled);  // the celebration goes on
+    EXPECT_FALSE(form.Tim_Openning.Enabled);
+    EXPECT_EQ(s.PlayCount, 1);
+    EXPECT_EQ(book.Table[0][0].Time, 700);
+}
+
 }  // namespace
 }  // namespace plomvik::test

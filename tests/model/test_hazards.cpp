@@ -57,10 +57,10 @@ protected:
 
 TEST_F(HazardTest, EachLevelDrawsItsKindsEquallyFromRnd)
 {
-    const std::pair<void (Form1::*)(), int> levels[] = {
-        {&Form1::mnuPrimry_Click, 3}, {&Form1::mnuMiddle_Click, 5}, {&Form1::mnuPro_Click, 6}};
-    for (auto [click, n] : levels) {
-        (form.*click)();
+    const std::pair<MenuItem Form1::*, int> levels[] = {
+        {&Form1::mnuPrimry, 3}, {&Form1::mnuMiddle, 5}, {&Form1::mnuPro, 6}};
+    for (auto [item, n] : levels) {
+        form.SetLevel(form.*item);
         ASSERT_EQ(s.HazardKinds, n);
         std::vector<std::pair<float, int>> draws;
         for (int k = 0; k < n; ++k) {
@@ -110,19 +110,19 @@ TEST_F(HazardTest, TheSegmentIndexIsTheFloorAndNeverLeavesTheTable)
 {
     struct Row {
         int32_t distance;
-        void (Form1::*level)();
+        MenuItem Form1::*level;
         int index;  // -1: outside the table, nothing happens
     };
     const Row rows[] = {
-        {9999, &Form1::mnuPrimry_Click, 0},   {10000, &Form1::mnuPrimry_Click, 1},
-        {59999, &Form1::mnuPro_Click, 9},     {60000, &Form1::mnuPro_Click, 10},
-        {359999, &Form1::mnuPrimry_Click, 35}, {360000, &Form1::mnuPrimry_Click, -1},
-        {-1, &Form1::mnuPrimry_Click, -1},    {INT32_MAX, &Form1::mnuPro_Click, -1},
-        {INT32_MIN, &Form1::mnuPro_Click, -1},
+        {9999, &Form1::mnuPrimry, 0},   {10000, &Form1::mnuPrimry, 1},
+        {59999, &Form1::mnuPro, 9},     {60000, &Form1::mnuPro, 10},
+        {359999, &Form1::mnuPrimry, 35}, {360000, &Form1::mnuPrimry, -1},
+        {-1, &Form1::mnuPrimry, -1},    {INT32_MAX, &Form1::mnuPro, -1},
+        {INT32_MIN, &Form1::mnuPro, -1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.distance);
-        (form.*r.level)();
+        form.SetLevel(form.*r.level);
         for (int16_t& cell : s.HazardTable) cell = 0;
         const GameState before = s;
         const int rnd = platform.rndCalls;
@@ -142,7 +142,7 @@ TEST_F(HazardTest, TheSegmentIndexIsTheFloorAndNeverLeavesTheTable)
 
 TEST_F(HazardTest, AHoleAndALogComeDownAStraightLineAndGrowInPerspective)
 {
-    form.mnuPro_Click();
+    form.SetLevel(form.mnuPro);
     for (int kind : {0, 2, 3, 4}) {
         SCOPED_TRACE(kind);
         Draw((float(kind) + 0.5f) / 6);
@@ -179,7 +179,7 @@ TEST_F(HazardTest, AHoleAndALogComeDownAStraightLineAndGrowInPerspective)
 
 TEST_F(HazardTest, AHeldButtonBringsTheHazardDownByTheStepFactor)
 {
-    form.mnuHockey_Click();
+    form.SetShoes(form.mnuHockey);
     OnTrack(1, 4500, 3615);  // scale 1
     Glide(1, 50, 3);
     form.HazardStep();
@@ -262,7 +262,7 @@ TEST_F(HazardTest, AHitAfterLeavingTheTrackInTheSameTickTakesOverTheFall)
 {
     NoHazards();
     s.HazardTable[0] = 1;
-    form.mnuHockey_Click();
+    form.SetShoes(form.mnuHockey);
     Glide(2, 100);
     form.Pic_own.Left = 1950;  // 1850 after the move: off the track
     OnTrack(0, 2200, 3600);    // and the drifting hole is there
@@ -275,7 +275,7 @@ TEST_F(HazardTest, AHitAfterLeavingTheTrackInTheSameTickTakesOverTheFall)
 
 TEST_F(HazardTest, AGreatNeedsADriftingHolePassedOnItsSideAtAbove150)
 {
-    form.mnuPro_Click();
+    form.SetLevel(form.mnuPro);
     struct Row {
         int kind;
         float own;

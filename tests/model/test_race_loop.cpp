@@ -78,20 +78,20 @@ TEST_F(RaceLoopTest, StandingNothingMovesButTheSlotsAreStillSized)
 TEST_F(RaceLoopTest, AHeldButtonScalesEveryStepAndDistanceRoundsHalfToEven)
 {
     struct Row {
-        void (Form1::*shoes)();
+        MenuItem Form1::*shoes;
         int16_t buttonState, speed;
         int32_t before, after;
         float sideways;
     };
     const Row rows[] = {
-        {&Form1::mnuHockey_Click, 3, 50, 0, 42, 41.5f},   // 50 x 0.83f is 41.5 exactly
-        {&Form1::mnuHockey_Click, 3, 50, 1, 42, 41.5f},   // 42.5 goes to 42
-        {&Form1::mnuHockey_Click, 1, 50, 2, 44, 41.5f},   // 43.5 to 44; fresh counts as held
-        {&Form1::mnuSuper_Click, 3, 21, 100, 110, 10.5f},  // 110.5 to 110
-        {&Form1::mnuSuper_Click, 3, 21, 101, 112, 10.5f},  // 111.5 to 112
-        {&Form1::mnuHispeed_Click, 3, 100, 7, 74, 67.0f},
-        {&Form1::mnuHockey_Click, 2, 50, 1, 51, 50.0f},   // released: full steps
-        {&Form1::mnuFigure_Click, 3, 77, 1, 78, 77.0f},
+        {&Form1::mnuHockey, 3, 50, 0, 42, 41.5f},   // 50 x 0.83f is 41.5 exactly
+        {&Form1::mnuHockey, 3, 50, 1, 42, 41.5f},   // 42.5 goes to 42
+        {&Form1::mnuHockey, 1, 50, 2, 44, 41.5f},   // 43.5 to 44; fresh counts as held
+        {&Form1::mnuSuper, 3, 21, 100, 110, 10.5f},  // 110.5 to 110
+        {&Form1::mnuSuper, 3, 21, 101, 112, 10.5f},  // 111.5 to 112
+        {&Form1::mnuHispeed, 3, 100, 7, 74, 67.0f},
+        {&Form1::mnuHockey, 2, 50, 1, 51, 50.0f},   // released: full steps
+        {&Form1::mnuFigure, 3, 77, 1, 78, 77.0f},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(r.speed) + " from " + std::to_string(r.before));
@@ -317,15 +317,15 @@ TEST_F(RaceLoopTest, TheFinishOnTheClocksLastTickDoesNotReachTheLimit)
 TEST_F(RaceLoopTest, OutOfSpeedSheStopsOnFigureShoesAndFallsOnAnyOther)
 {
     struct Row {
-        void (Form1::*shoes)();
+        MenuItem Form1::*shoes;
         int16_t speed;
         bool stops, falls;
         int16_t speedAfter;
     };
     const Row rows[] = {
-        {&Form1::mnuFigure_Click, 5, false, false, 4}, {&Form1::mnuFigure_Click, 1, true, false, 0},
-        {&Form1::mnuFigure_Click, 0, true, false, 0},  {&Form1::mnuHockey_Click, 1, false, true, 0},
-        {&Form1::mnuSuper_Click, 0, false, true, -1},  {&Form1::mnuHispeed_Click, 2, false, false, 1},
+        {&Form1::mnuFigure, 5, false, false, 4}, {&Form1::mnuFigure, 1, true, false, 0},
+        {&Form1::mnuFigure, 0, true, false, 0},  {&Form1::mnuHockey, 1, false, true, 0},
+        {&Form1::mnuSuper, 0, false, true, -1},  {&Form1::mnuHispeed, 2, false, false, 1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(r.speed) + (r.stops ? " stops" : r.falls ? " falls" : ""));

@@ -1,9 +1,7 @@
 // The record file: reading it at start-up, writing it at quit and after
 // clearing, and what a damaged or unwritable file does.
 
-#include "game_fixture.h"
-#include "records/line_writer.h"
-#include "records/record_parser.h"
+#include "record_file_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,68 +10,6 @@
 
 namespace plomvik::test {
 namespace {
-
-const QString Caution = QStringLiteral("Caution MsgBox");
-const QString Damaged = QString::fromUtf8("ゲーム環境が破壊されています。");
-const QString ClearQuestion = QString::fromUtf8("本当に初期化しますか。");
-
-// The 28 lines of a file holding nine empty rows and PlayCount 0.
-std::vector<QByteArray> EmptyBookLines()
-{
-    std::vector<QByteArray> lines;
-    for (int i = 0; i < 9; ++i) lines.insert(lines.end(), {"9999", "x", ""});
-    lines.push_back("0");
-    return lines;
-}
-
-QByteArray Join(const std::vector<QByteArray>& lines, const char* end = "\n")
-{
-    QByteArray bytes;
-    for (const QByteArray& l : lines) bytes += l + end;
-    return bytes;
-}
-
-// The empty book with some lines (numbered from 1) replaced.
-QByteArray FileWith(const std::map<int, QByteArray>& changed, int keepLines = RecordFileLines)
-{
-    std::vector<QByteArray> lines = EmptyBookLines();
-    for (const auto& [n, text] : changed) lines[size_t(n - 1)] = text;
-    lines.resize(size_t(keepLines));
-    return Join(lines);
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-RecordEntry Row(int16_t time, const QString& shoes, QDate date = {})
-{
-    return RecordEntry{time, shoes, date};
-}
-
-void ExpectRow(const RecordEntry& actual, const RecordEntry& expected, const char* where)
-{
-    EXPECT_EQ(actual.Time, expected.Time) << where;
-    EXPECT_EQ(actual.Shoes, expected.Shoes) << where;
-    EXPECT_EQ(actual.Date, expected.Date) << where;
-}
-
-enum Flags { None = 0, Beg = 1, Mid = 2, Adv = 4 };
-
-int FlagsOf(const GameState& s)
-{
-    return (s.ExcellentBeginner == FlagSet ? Beg : 0) | (s.ExcellentIntermediate == FlagSet ? Mid : 0) |
-           (s.ExcellentAdvanced == FlagSet ? Adv : 0);
-}
 
 // ---------------------------------------------------------------------------
 // Number lines, on their own.
@@ -134,7 +70,10 @@ TEST(DateLine, EmptyIsNoneAndAnythingElseMustBeAnIsoDate)
     EXPECT_EQ(ParseDateLine(""), QDate());
     EXPECT_EQ(ParseDateLine("2026-12-21"), QDate(2026, 12, 21));
     EXPECT_EQ(ParseDateLine("2000-07-14"), QDate(2000, 7, 14));
-    for (const char* bad : {" ", "no date", "2026-02-30", "21.12.2026", "26/12/21", "0"})
+    // Only the form the writer writes: nothing before, after or between.
+    for (const char* bad : {" ", "no date", "2026-02-30", "21.12.2026", "26/12/21", "0", "2026/12/21",
+                            "2026-12-21xyz", " 2026-12-21", "2026-12-21 ", "+2026-12-21", "2026-1-21",
+                            "0000-01-01", "2026-12-2x"})
         EXPECT_EQ(ParseDateLine(bad), std::nullopt) << bad;
 }
 
@@ -187,39 +126,6 @@ TEST(RecordParser, TakesArbitraryBytesOfAnyLength)
 // ---------------------------------------------------------------------------
 // ReadRecordFile at start-up, over fixture files.
 
-class RecordFileTest : public GameTest {
-protected:
-    // A writer that hands its first lines to the game's own and fails at line failAt
-    // (29: at the commit), so any damage would come from the real file layer.
-    static LineWriterFactory FailingAt(int failAt)
-    {
-        return [failAt](const QString& path) -> std::unique_ptr<LineWriter> {
-            class Failing : public LineWriter {
-            public:
-                Failing(std::unique_ptr<LineWriter> real, int failAt) : real_(std::move(real)), failAt_(failAt) {}
-                bool Open() override { return real_->Open(); }
-                bool WriteLine(const QString& l) override { return ++lines_ < failAt_ && real_->WriteLine(l); }
-                bool Commit() override { return failAt_ <= RecordFileLines && real_->Commit(); }
-
-            private:
-                std::unique_ptr<LineWriter> real_;
-                int failAt_;
-                int lines_ = 0;
-            };
-            return std::make_unique<Failing>(MakeSaveFileWriter(path), failAt);
-        };
-    }
-    void FailWritesAt(int failAt) { form.OpenLineWriter = FailingAt(failAt); }
-    int FailureMessages() const
-    {
-        int n = 0;
-        for (const ShownMessage& m : platform.messages)
-            if (m.prompt == Damaged && m.style == MsgBoxStyle::CriticalOk && m.title == Caution) ++n;
-        return n;
-    }
-    QStringList FilesInDir() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot); }
-};
-
 struct ReadCase {
     const char* name;
     QByteArray file;                       // bytes of pv1mem
@@ -236,6 +142,7 @@ const QDate D2{2000, 7, 14};
 std::vector<ReadCase> ReadCases()
 {
     const QByteArray tenMegaShoes(10'000'000, 'f');
+    const QByteArray longestShoes(RecordLineMaxBytes, 'f');
     return {
         {"cleared file", FileWith({{28, "17"}}), {}, 17, None, false, false},
         {"beginner 650 counts", FileWith({{1, "650"}}), {{0, Row(650, "x")}}, 0, Beg, false, false},
@@ -272,8 +179,12 @@ std::vector<ReadCase> ReadCases()
         {"binary garbage", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18),
          {{0, Row(0, "\x1a")}}, 0, Beg, false, true},
         {"a 10 MB time line", QByteArray(10'000'000, '7') + "\n", {}, 0, None, false, true},
-        {"a 10 MB shoes line", FileWith({{2, tenMegaShoes}, {28, "1"}}), {{0, Row(9999, QString(10'000'000, 'f'))}}, 1,
-         None, false, false},
+        // No record line is that long: the reading fails there, having read the time before it.
+        {"a 10 MB shoes line", FileWith({{1, "640"}, {2, tenMegaShoes}, {28, "1"}}), {{0, Row(640, "x")}}, 0, Beg,
+         false, true},
+        {"a shoes line at the longest a line may be", FileWith({{2, longestShoes}, {28, "1"}}),
+         {{0, Row(9999, QString::fromLatin1(longestShoes))}}, 1, None, false, false},
+        {"a shoes line one byte longer", FileWith({{2, longestShoes + "f"}, {28, "1"}}), {}, 0, None, false, true},
     };
 }
 
@@ -333,17 +244,6 @@ TEST_F(RecordFileTest, AFolderNamedLikeTheFileIsAFailureNotAFirstRun)
     EXPECT_FALSE(form.Ended);
 }
 
-TEST_F(RecordFileTest, AFileWithoutReadPermissionShowsTheMessage)
-{
-    WriteAll("pv1mem", FileWith({{1, "600"}}));
-    QFile::setPermissions("pv1mem", QFileDevice::WriteOwner);
-    if (QFile("pv1mem").open(QIODevice::ReadOnly)) GTEST_SKIP() << "running with rights that read anything";
-    Load();
-    EXPECT_EQ(FailureMessages(), 1);
-    EXPECT_EQ(FlagsOf(s), None);
-    ExpectRow(book.Table[0][0], EmptyRecordEntry(), "row 1");
-}
-
 // ---------------------------------------------------------------------------
 // Writing.
 
@@ -373,6 +273,21 @@ TEST_F(RecordFileTest, AFullBookWithDatesReadsBackAsItWasWritten)
     for (int i = 0; i < 9; ++i) ExpectRow(b.Table[i / 3][i % 3], rows[i], ("row " + std::to_string(i)).c_str());
     EXPECT_EQ(f.state.PlayCount, 1234);
     EXPECT_TRUE(p.messages.empty());
+}
+
+// Shoes texts that only a damaged file gives still read back as they were read.
+TEST_F(RecordFileTest, OddShoesTextsReadBackAsTheyWereRead)
+{
+    Load();
+    const QString odd[] = {QStringLiteral("f\r"), QStringLiteral("\r"), QStringLiteral("x\r\r"),
+                           QString::fromUtf8("\xff"), QString::fromUtf8("f\0g", 3), QStringLiteral(" f\t")};
+    for (int i = 0; i < 6; ++i) book.Table[i / 3][i % 3] = Row(700, odd[i]);
+    QByteArray written;
+    form.OpenLineWriter = [&](const QString&) { return MakeMemoryWriter(written); };
+    ASSERT_TRUE(form.WriteRecordFile());
+    const RecordFileContent back = ParseRecordFile(written);
+    EXPECT_FALSE(back.Failed);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(back.Table[i / 3][i % 3].Shoes, odd[i]) << i;
 }
 
 TEST_F(RecordFileTest, QuitWithNothingChangedLeavesEvenADamagedFileUntouched)

@@ -63,6 +63,8 @@ public:
         }
     }
 
+    // The shoes raced, by MaxSpeed / 50: Figure, Hockey, High speed, Super.
+    static constexpr int AllShoes = (1 << 4) | (1 << 5) | (1 << 6) | (1 << 7);
     long races = 0, finishes = 0, quits = 0;
     int levelsPlayed = 0, shoesPlayed = 0;
 
@@ -124,7 +126,10 @@ private:
                 form.Com_Start_Click();
             }
         } else if (r < 152 && Roll(10) == 0) {
-            s_->platform.answers.push_back(Roll(2) ? MsgBoxResult::Yes : MsgBoxResult::No);
+            // A clearing locks the Super shoes again, and random play seldom earns them
+            // back: it is carried out only once every pair has been raced.
+            const bool yes = Roll(2) && shoesPlayed == AllShoes;
+            s_->platform.answers.push_back(yes ? MsgBoxResult::Yes : MsgBoxResult::No);
             form.mnuRecordClear_Click();
         } else if (r < 154) {
             const int w = Roll(3);
@@ -216,7 +221,7 @@ TEST(SoakTest, AMillionRandomEventsKeepEveryPromise)
         EXPECT_GT(soak.races, 1000);
         EXPECT_GT(soak.finishes, 10);
         EXPECT_EQ(soak.levelsPlayed, 0b1110);
-        EXPECT_EQ(soak.shoesPlayed, (1 << 4) | (1 << 5) | (1 << 6) | (1 << 7));  // MaxSpeed / 50
+        EXPECT_EQ(soak.shoesPlayed, Soak::AllShoes);
         EXPECT_GT(soak.quits, 100);
     }
     std::cout << "races " << soak.races << ", finishes " << soak.finishes << ", quits " << soak.quits << "\n";

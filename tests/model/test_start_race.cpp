@@ -58,6 +58,7 @@ TEST_F(StartTest, StartUpGivesFigureShoesBeginnerLevelAndTheWaitingScreen)
 TEST_F(StartTest, EachShoeAndLevelItemLoadsItsRowAndMovesTheCheckMark)
 {
     Load();
+    form.mnuSuper.Enabled = true;  // as once every level has an excellent result
     struct Shoe {
         MenuItem* item;
         void (Form1::*click)();
@@ -258,6 +259,51 @@ TEST_F(StartTest, ClockReadsTenthsWithOneDecimal)
     const std::pair<float, const char*> rows[] = {{0, "0.0"}, {7, "0.7"}, {57, "5.7"}, {123, "12.3"},
                                                   {1999, "199.9"}, {2000, "200.0"}};
     for (auto [ticks, text] : rows) EXPECT_EQ(FormatClock(ticks), text) << ticks;
+}
+
+// A click reaches the model after the ticks that were due have run, so a tick
+// may just have disabled its item; such a click must change nothing.
+TEST_F(StartTest, ACommandWhoseItemIsDisabledDoesNothing)
+{
+    struct Command {
+        const char* name;
+        void (Form1::*click)();
+        bool duringRace;  // disabled during a race; otherwise before the first
+    };
+    const Command commands[] = {
+        {"Com_Start", &Form1::Com_Start_Click, true},   {"mnuStart", &Form1::mnuStart_Click, true},
+        {"mnuHockey", &Form1::mnuHockey_Click, true},   {"mnuPro", &Form1::mnuPro_Click, true},
+        {"mnuSuper", &Form1::mnuSuper_Click, false},    {"mnuRetry", &Form1::mnuRetry_Click, false},
+        {"mnuRetryover", &Form1::mnuRetryover_Click, false},
+    };
+    // What any of these commands would change.
+    auto look = [](Form1& f) {
+        std::vector<float> v = {float(f.state.MaxSpeed), float(f.state.Level), float(f.state.OpeningStep),
+                                f.state.RaceTime, float(f.state.InputMode), float(f.Pic_Cerif.Visible),
+                                float(f.Pic_Demo.Picture), float(f.Pic_own.Visible)};
+        for (const TimerEntry& t : f.Timers()) v.push_back(t.Item->Enabled);
+        for (const MenuItem* m : {&f.mnuFigure, &f.mnuHockey, &f.mnuSuper, &f.mnuPrimry, &f.mnuPro,
+                                  &f.mnuRetry})
+            v.insert(v.end(), {float(m->Enabled), float(m->Checked)});
+        v.push_back(f.Com_Start.Enabled);
+        return v;
+    };
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.name);
+        RecordBook b;
+        FakePlatform p;
+        Form1 f(b, p);
+        Scheduler clock(f);
+        f.Form_Load();
+        if (c.duringRace) {
+            f.Com_Start_Click();
+            clock.Advance(3000);
+        }
+        const std::vector<float> before = look(f);
+        (f.*c.click)();
+        EXPECT_EQ(look(f), before);
+        EXPECT_TRUE(p.messages.empty());
+    }
 }
 
 }  // namespace

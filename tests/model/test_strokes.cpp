@@ -143,16 +143,16 @@ TEST_F(StrokeTest, ReleaseByInputModeAndButton)
 TEST_F(StrokeTest, TheSpeedCapTestIncludesTheBonusButTheCapDoesNot)
 {
     struct Row {
-        void (Form1::*shoes)();
+        MenuItem Form1::*shoes;
         int16_t bonus, speed, charge, after;
     };
     const Row rows[] = {
-        {&Form1::mnuFigure_Click, 0, 190, 32, 200},  {&Form1::mnuFigure_Click, 0, 168, 32, 200},
-        {&Form1::mnuFigure_Click, 0, 169, 32, 200},  {&Form1::mnuFigure_Click, 0, 150, 32, 182},
-        {&Form1::mnuFigure_Click, 20, 190, 24, 214}, {&Form1::mnuFigure_Click, 20, 190, 32, 200},
-        {&Form1::mnuFigure_Click, 20, 188, 32, 220}, {&Form1::mnuHockey_Click, 0, 240, 32, 250},
-        {&Form1::mnuHispeed_Click, 10, 280, 30, 310}, {&Form1::mnuSuper_Click, 0, 340, 20, 350},
-        {&Form1::mnuSuper_Click, 10, 340, 20, 360},
+        {&Form1::mnuFigure, 0, 190, 32, 200},  {&Form1::mnuFigure, 0, 168, 32, 200},
+        {&Form1::mnuFigure, 0, 169, 32, 200},  {&Form1::mnuFigure, 0, 150, 32, 182},
+        {&Form1::mnuFigure, 20, 190, 24, 214}, {&Form1::mnuFigure, 20, 190, 32, 200},
+        {&Form1::mnuFigure, 20, 188, 32, 220}, {&Form1::mnuHockey, 0, 240, 32, 250},
+        {&Form1::mnuHispeed, 10, 280, 30, 310}, {&Form1::mnuSuper, 0, 340, 20, 350},
+        {&Form1::mnuSuper, 10, 340, 20, 360},
     };
     RaceUnderWay();
     for (const Row& r : rows) {
@@ -171,14 +171,14 @@ TEST_F(StrokeTest, TheSpeedCapTestIncludesTheBonusButTheCapDoesNot)
 TEST_F(StrokeTest, ChargeGrowsByTheShoesStepAndFortyFellsHer)
 {
     struct Row {
-        void (Form1::*shoes)();
+        MenuItem Form1::*shoes;
         std::vector<int16_t> charges;  // after each tick; the last one fells her
     };
     const Row rows[] = {
-        {&Form1::mnuFigure_Click, {8, 16, 24, 32, 40}},
-        {&Form1::mnuHockey_Click, {8, 16, 24, 32, 40}},
-        {&Form1::mnuHispeed_Click, {13, 26, 39, 52}},
-        {&Form1::mnuSuper_Click, {20, 40}},
+        {&Form1::mnuFigure, {8, 16, 24, 32, 40}},
+        {&Form1::mnuHockey, {8, 16, 24, 32, 40}},
+        {&Form1::mnuHispeed, {13, 26, 39, 52}},
+        {&Form1::mnuSuper, {20, 40}},
     };
     for (int16_t stance : {0, 2}) {
         for (const Row& r : rows) {

@@ -311,5 +311,33 @@ TEST_F(MainWindowTest, AFrameAtTwiceThePixelRatioIsDrawnAnewAndStaysCrisp)
                     ASSERT_EQ(twice.pixel(QPoint(x, y) * 2 + d), once.pixel(x, y)) << x << "," << y;
 }
 
+// The event loop stalls past a tick that ends the race; a menu command clicked
+// then runs only after that tick, which disabled it, and must do nothing.
+TEST_F(MainWindowTest, ACommandDisabledByTheTickCaughtUpBeforeItDoesNothing)
+{
+    Form1& f = w->form();
+    f.Com_Start_Click();
+    // The countdown is over and the standing clock is one tick from the limit.
+    f.Tim_Openning.Enabled = false;
+    f.Tim_Idol.Enabled = true;
+    f.mnuRetry.Enabled = true;
+    f.mnuRetryover.Enabled = true;
+    f.state.InputMode = 1;
+    f.state.RaceTime = float(f.state.TimeLimit - 1);
+    w->DriveTimers();
+    ASSERT_TRUE(w->action("mnuRetry")->isEnabled());
+
+    // Stalled, without handling events, until the clock's tick is due.
+    const int due = w->scheduler().Now() + w->scheduler().MsToNextTick();
+    while (w->GameTime() < due) {
+    }
+    w->action("mnuRetry")->trigger();
+
+    EXPECT_TRUE(f.Lab_Timeup.Visible);       // the tick ran first: time up
+    EXPECT_FALSE(f.Tim_Openning.Enabled);    // and Retry did not restart the race
+    EXPECT_TRUE(f.Com_Start.Enabled);
+    EXPECT_FALSE(w->action("mnuRetry")->isEnabled());
+}
+
 }  // namespace
 }  // namespace plomvik

@@ -7,6 +7,8 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -100,6 +102,157 @@ TEST(Pictures, HelpWindowPicturesAndIcons)
         if (c.maxColours) {
             EXPECT_LE(DistinctColours(img), c.maxColours);
         }
+    }
+}
+
+// An icon's figure is closed by its outline: the white ground, flooded in from
+// outside the picture, meets only the black edge or the ice shadow, never fur
+// or a boot left open. (Rows from figureRows on hold the red caption.)
+TEST(Pictures, IconOutlineIsClosed)
+{
+    const struct {
+        const char* name;
+        int figureRows;
+    } icons[] = {{"icon_16", 16}, {"icon_32", 23}};
+    const QRgb ground = qRgb(255, 255, 255), edge = qRgb(0, 0, 0), shadow = qRgb(0, 128, 128);
+    for (const auto& icon : icons) {
+        SCOPED_TRACE(icon.name);
+        const QImage img = Load(QString::fromLatin1(icon.name)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(img.isNull());
+        const int w = img.width(), h = img.height();
+        auto colour = [&](int x, int y) { return img.pixel(x, y) | 0xff000000u; };
+        // flood over a one-pixel frame around the picture, so ground beyond the edge counts
+        std::vector<char> seen(size_t((w + 2) * (h + 2)), 0);
+        std::vector<QPoint> todo = {{-1, -1}};
+        seen[0] = 1;
+        while (!todo.empty()) {
+            const QPoint p = todo.back();
+            todo.pop_back();
+            for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const QPoint q = p + d;
+                if (q.x() < -1 || q.y() < -1 || q.x() > w || q.y() > h) continue;
+                char& s = seen[size_t((q.y() + 1) * (w + 2) + q.x() + 1)];
+                if (s) continue;
+                s = 1;
+                const bool inside = q.x() >= 0 && q.y() >= 0 && q.x() < w && q.y() < h;
+                const QRgb c = inside ? colour(q.x(), q.y()) : ground;
+                if (c == ground) {
+                    todo.push_back(q);
+                } else if (q.y() < icon.figureRows) {
+                    EXPECT_TRUE(c == edge || c == shadow)
+                        << "ground meets " << std::hex << c << std::dec << " at " << q.x() << "," << q.y();
+                }
+            }
+        }
+    }
+}
+
+// A heroine picture shows her whole: along its border there is only the ice
+// and her shadow, never a boot, fur or an outline cut off by the edge. (The
+// hole picture is left out: there the water cuts her off on purpose.)
+TEST(Pictures, HeroineFitsInsideHerPicture)
+{
+    const Holder poses[] = {Holder::Pic_Idol,     Holder::Pic_Left1,    Holder::Pic_Left2,   Holder::Pic_Left_d1,
+                            Holder::Pic_Left_d2,  Holder::Pic_Left_d3,  Holder::Pic_Crush1,  Holder::Pic_Crush2,
+                            Holder::Pic_Idol_d2,  Holder::Pic_Fight,    Holder::Pic_Oh,      Holder::Pic_Why};
+    const QRgb ice = qRgb(240, 255, 255), shadow = qRgb(0, 64, 64);
+    for (Holder h : poses) {
+        SCOPED_TRACE(plomvik::HolderName(h).toStdString());
+        const QImage img = Load(plomvik::HolderName(h)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(img.isNull());
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                if (x > 0 && y > 0 && x + 1 < img.width() && y + 1 < img.height()) continue;
+                const QRgb c = img.pixel(x, y) | 0xff000000u;
+                ASSERT_TRUE(c == ice || c == shadow) << "at " << x << "," << y;
+            }
+    }
+}
+
+// The pieces of one colour, eight-connected, each as the list of its pixels.
+std::vector<std::vector<QPoint>> Pieces(const QImage& img, QRgb colour)
+{
+    const int w = img.width(), h = img.height();
+    std::vector<char> seen(size_t(w * h), 0);
+    auto is = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && (img.pixel(x, y) | 0xff000000u) == (colour | 0xff000000u); };
+    std::vector<std::vector<QPoint>> pieces;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!is(x, y) || seen[size_t(y * w + x)]) continue;
+            std::vector<QPoint> piece, todo = {{x, y}};
+            seen[size_t(y * w + x)] = 1;
+            while (!todo.empty()) {
+                const QPoint p = todo.back();
+                todo.pop_back();
+                piece.push_back(p);
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = p.x() + dx, ny = p.y() + dy;
+                        if (is(nx, ny) && !seen[size_t(ny * w + nx)]) {
+                            seen[size_t(ny * w + nx)] = 1;
+                            todo.push_back({nx, ny});
+                        }
+                    }
+            }
+            pieces.push_back(piece);
+        }
+    return pieces;
+}
+
+// Lettering must not fuse: every letter, every i-dot and every !-dot is a piece
+// of its own (a dot grown onto its stem reads as an l), a bubble's word keeps
+// two clear pixels from the bubble's outline, and GOAL!! keeps its dark edge.
+TEST(Pictures, LetteringKeepsItsDotsAndMargins)
+{
+    const struct {
+        Holder holder;
+        QRgb ink;
+        int pieces;  // letters and dots
+    } cases[] = {
+        {Holder::Pic_C_Fight, qRgb(0, 0, 0), 8},   {Holder::Pic_C_Oh, qRgb(230, 0, 0), 6},
+        {Holder::Pic_C_Happy, qRgb(0, 0, 230), 9}, {Holder::Pic_C_Great, qRgb(0, 0, 230), 7},
+        {Holder::Pic_C_Ouch, qRgb(240, 0, 0), 6},  {Holder::Pic_C_why, qRgb(0, 160, 0), 5},
+        {Holder::Ima_Goal, qRgb(230, 0, 0), 8},
+    };
+    const QRgb outside = qRgb(239, 255, 255);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(plomvik::HolderName(c.holder).toStdString());
+        const QImage img = Load(plomvik::HolderName(c.holder)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(img.isNull());
+        auto touchesOutside = [&](const std::vector<QPoint>& piece) {
+            for (QPoint p : piece)
+                for (QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+                    if (img.rect().contains(p + d) && (img.pixel(p + d) | 0xff000000u) == (outside | 0xff000000u))
+                        return true;
+            return false;
+        };
+        // the bubble's black outline reaches the outside; the word's pieces do not
+        std::vector<QPoint> word, outline;
+        int letters = 0;
+        for (const auto& piece : Pieces(img, c.ink))
+            if (!touchesOutside(piece)) {
+                ++letters;
+                word.insert(word.end(), piece.begin(), piece.end());
+            }
+        EXPECT_EQ(letters, c.pieces);
+        if (c.holder == Holder::Ima_Goal) {
+            // the red letters stand in a black edge, never straight on the yellow
+            int bare = 0;
+            for (QPoint p : word)
+                for (QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QRgb n = img.pixel(p + d) | 0xff000000u;
+                    if (n != (c.ink | 0xff000000u) && n != 0xff000000u) ++bare;
+                }
+            EXPECT_EQ(bare, 0);
+            continue;
+        }
+        for (const auto& piece : Pieces(img, qRgb(0, 0, 0)))
+            if (touchesOutside(piece)) outline.insert(outline.end(), piece.begin(), piece.end());
+        ASSERT_FALSE(outline.empty());
+        int closest = 1 << 20;
+        for (QPoint a : word)
+            for (QPoint b : outline) closest = std::min(closest, std::max(std::abs(a.x() - b.x()), std::abs(a.y() - b.y())));
+        EXPECT_GE(closest - 1, 2) << "clear pixels between the word and the outline";
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -127,6 +128,24 @@ TEST_F(RecordWindowTest, OkClosesTheModalWindowAndTheNextOpeningShowsTheNewBook)
     book.Table[1][0] = {690, "h", QDate(2026, 12, 22)};
     RecordWindow again(book, &mainWindow);
     EXPECT_TRUE(again.findChild<QLabel*>("Lab_Record")->text().contains("  1  069.0 (Excellent) - Hockey -     26/12/22\n"));
+}
+
+TEST_F(RecordWindowTest, EnterOnTheFocusedOkClosesTheWindowThoughOkIsNotTheDefault)
+{
+    const RecordBook book = SampleBook();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        RecordWindow w(book, &mainWindow);
+        auto* ok = w.findChild<QPushButton*>("Com_Ok");
+        EXPECT_FALSE(ok->isDefault());
+        EXPECT_FALSE(ok->autoDefault());
+        QTimer::singleShot(0, &w, [&] {
+            QApplication::setActiveWindow(&w);  // as the desktop does with a new modal window
+            EXPECT_TRUE(ok->hasFocus());
+            QTest::keyClick(ok, key);
+        });
+        QTimer::singleShot(3000, &w, [&] { w.done(-1); });
+        EXPECT_EQ(w.exec(), QDialog::Accepted) << key;
+    }
 }
 
 }  // namespace
