@@ -121,11 +121,88 @@ void RaceView::Words::Lay(const QString& text, const QFont& font)
     advance = line.isValid() ? line.horizontalAdvance() : 0;
 }
 
+namespace {
+const QString ClockCharacters = QStringLiteral("0123456789.");
+}  // namespace
+
+void RaceView::ClockText::Look(const QFont& font)
+{
+    looked = true;
+    face = QRawFont::fromFont(font);
+    const QList<quint32> found = face.glyphIndexesForString(ClockCharacters);
+    if (found.size() != qsizetype(glyphs.size()) || found.contains(0u)) return;
+    const QList<QPointF> steps = face.advancesForGlyphIndexes(found);
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        glyphs[i] = found[qsizetype(i)];
+        advances[i] = steps[qsizetype(i)].x();
+    }
+    // Every pair of them, shaped as drawText shapes: plain when that gives
+    // these glyphs at the sums of their advances.
+    QString pairs;
+    for (QChar a : ClockCharacters)
+        for (QChar b : ClockCharacters) pairs.append(a).append(b);
+    QTextLayout layout(pairs, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> shaped = layout.glyphRuns();
+    if (!line.isValid() || shaped.size() != 1) return;
+    const QList<quint32> shapedGlyphs = shaped[0].glyphIndexes();
+    const QList<QPointF> shapedAt = shaped[0].positions();
+    if (shapedGlyphs.size() != pairs.size() || shapedAt.size() != pairs.size()) return;
+    qreal x = shapedAt[0].x();
+    for (qsizetype i = 0; i < pairs.size(); ++i) {
+        const auto k = size_t(ClockCharacters.indexOf(pairs[i]));
+        if (shapedGlyphs[i] != glyphs[k] || shapedAt[i].x() != x) return;
+        x += advances[k];
+    }
+    ascent = line.ascent();
+    plain = true;
+}
+
+void RaceView::ClockText::Set(const QString& text, const QFont& font)
+{
+    if (looked && caption == text) return;
+    if (!looked) Look(font);
+    caption = text;
+    if (plain) {
+        QList<quint32> indexes;
+        QList<QPointF> at;
+        qreal x = 0;
+        for (QChar c : text) {
+            const qsizetype k = ClockCharacters.indexOf(c);
+            if (k < 0) break;
+            indexes.append(glyphs[size_t(k)]);
+            at.append(QPointF(x, 0));
+            x += advances[size_t(k)];
+        }
+        if (indexes.size() == text.size()) {
+            run = QGlyphRun();
+            run.setRawFont(face);
+            run.setGlyphIndexes(indexes);
+            run.setPositions(at);
+            advance = x;
+            return;
+        }
+    }
+    run = QGlyphRun();
+    words.Lay(text, font);
+    advance = words.advance;
+}
+
+void RaceView::ClockText::Draw(QPainter& p, QPointF topLeft) const
+{
+    if (!run.isEmpty())
+        p.drawGlyphRun(topLeft + QPointF(0, ascent), run);
+    else if (words.layout)
+        words.layout->draw(&p, topLeft);
+}
+
 QRectF RaceView::TimeRect() const
 {
     // The clock sizes itself to its text and keeps its left edge.
     const Label& l = form_.Lab_Time;
-    clock_.Lay(l.Caption, timeFont_);
+    clock_.Set(l.Caption, timeFont_);
     const qreal w = clock_.advance + 4;
     return QRectF(l.Left / Px, l.Top / Px, std::max<qreal>(w, l.Width / Px),
                   std::max<qreal>(QFontMetricsF(timeFont_).height(), l.Height / Px));
@@ -384,7 +461,7 @@ void RaceView::PaintFrame(QPainter& p, const QRegion& region) const
         const QRectF box = TimeRect();
         p.fillRect(box, QColor(192, 192, 192));
         p.setPen(QColor(0, 255, 255));
-        clock_.layout->draw(&p, QPointF(box.right() - clock_.advance, box.top()));
+        clock_.Draw(p, QPointF(box.right() - clock_.advance, box.top()));
     });
     p.restore();
     if (painted_.empty()) painted_ = shown;

@@ -5,7 +5,9 @@
 
 #include "app/form1.h"
 
+#include <QGlyphRun>
 #include <QPixmap>
+#include <QRawFont>
 #include <QRegion>
 #include <QTextLayout>
 #include <QWidget>
@@ -73,6 +75,27 @@ private:
         qreal advance = 0;
         void Lay(const QString& text, const QFont& font);
     };
+    // The clock's caption. It shows only digits and a point, which a face sets
+    // side by side as they come: so once the face is seen to do that, each new
+    // caption, ten a second, is set from glyphs looked up once rather than
+    // shaped, which would cost more than the rest of its frame together.
+    struct ClockText {
+        bool looked = false;  // at the face
+        bool plain = false;   // it sets the clock's characters side by side, unadjusted
+        QRawFont face;
+        std::array<quint32, 11> glyphs{};
+        std::array<qreal, 11> advances{};
+        qreal ascent = 0;
+        QString caption;
+        QGlyphRun run;  // the caption when the face is plain
+        Words words;    // otherwise
+        qreal advance = 0;
+        void Set(const QString& text, const QFont& font);
+        void Draw(QPainter& p, QPointF topLeft) const;
+
+    private:
+        void Look(const QFont& font);
+    };
     // A message label's words, narrowed to the label's width.
     struct Message {
         Words words;
@@ -118,7 +141,7 @@ private:
     QFont timeFont_;
     QFont messageFont_;
     mutable std::array<Message, 9> messages_;  // one per message label
-    mutable Words clock_;
+    mutable ClockText clock_;
     mutable Still still_;
     mutable std::array<Sprite, 3> stretched_;
     mutable Snapshot painted_;  // as the last frame was painted
