@@ -147,11 +147,14 @@ void MainWindow::AfterEvent()
     }
     start_->setEnabled(form_.Com_Start.Enabled);
 
-    // Only what changed is repainted, so a tick that changed nothing visible costs none.
+    // Only what changed is repainted, so a tick that changed nothing visible
+    // costs none; and at once, as a frame of an animation: a repaint left to
+    // the event loop costs a pass of it of its own, as much as the rest of a
+    // clock tick together.
     const QRegion changed = view_->TakeChanges();
     if (!changed.isEmpty()) {
         ++repaints_;
-        view_->update(changed);
+        view_->repaint(changed);
     }
 
     const int next = scheduler_.MsToNextTick();

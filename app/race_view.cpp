@@ -128,6 +128,7 @@ const QString ClockCharacters = QStringLiteral("0123456789.");
 void RaceView::ClockText::Look(const QFont& font)
 {
     looked = true;
+    height = QFontMetricsF(font).height();
     face = QRawFont::fromFont(font);
     const QList<quint32> found = face.glyphIndexesForString(ClockCharacters);
     if (found.size() != qsizetype(glyphs.size()) || found.contains(0u)) return;
@@ -205,7 +206,7 @@ QRectF RaceView::TimeRect() const
     clock_.Set(l.Caption, timeFont_);
     const qreal w = clock_.advance + 4;
     return QRectF(l.Left / Px, l.Top / Px, std::max<qreal>(w, l.Width / Px),
-                  std::max<qreal>(QFontMetricsF(timeFont_).height(), l.Height / Px));
+                  std::max<qreal>(clock_.height, l.Height / Px));
 }
 
 QRect RaceView::ClockBounds() const { return TimeRect().toAlignedRect().adjusted(-2, -2, 2, 2); }

@@ -86,6 +86,7 @@ private:
         std::array<quint32, 11> glyphs{};
         std::array<qreal, 11> advances{};
         qreal ascent = 0;
+        qreal height = 0;  // the face's
         QString caption;
         QGlyphRun run;  // the caption when the face is plain
         Words words;    // otherwise
