@@ -6,7 +6,9 @@
 #   - CPU while racing, a stroke every 340 ms with alternating buttons, against
 #     blit_frame, which blits one whole frame every 30 ms, driven the same way;
 #   - CPU while only the race clock runs, and idle at the start screen.
-# CPU is utime + stime from /proc/<pid>/stat over a fixed window.
+# CPU is the time the program's threads ran (/proc/<pid>/task/*/schedstat, in
+# nanoseconds; utime + stime of /proc/<pid>/stat counts in 10 ms ticks, too
+# coarse for the clock) over a fixed window.
 #
 # Needs Xvfb, xdotool and xev (Debian: xvfb, xdotool, x11-utils). Takes about
 # 3 minutes a run; not part of CI.
@@ -35,7 +37,6 @@ work="$(mktemp -d)"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 cd "$work"  # the game reads and writes its record file here
-hz="$(getconf CLK_TCK)"
 xvfb_pid=""
 prog_pid=""
 cleanup()
@@ -78,15 +79,16 @@ finish()
   prog_pid=""
 }
 ticks() { awk '{ print $14 + $15 }' "/proc/$prog_pid/stat"; }
+ran_ns() { cat "/proc/$prog_pid"/task/*/schedstat | awk '{ s += $1 } END { printf "%d", s }'; }
 hwm_kib() { awk '/^VmHWM/ { print $2 }' "/proc/$prog_pid/status"; }
 # cpu_over SECONDS: percent of one core the program used over that window.
 cpu_over()
 {
   local a b
-  a=$(ticks)
+  a=$(ran_ns)
   sleep "$1"
-  b=$(ticks)
-  awk -v t=$((b - a)) -v hz="$hz" -v s="$1" 'BEGIN { printf "%.2f", t / hz / s * 100 }'
+  b=$(ran_ns)
+  awk -v a="$a" -v b="$b" -v s="$1" 'BEGIN { printf "%.3f", (b - a) / 1e9 / s * 100 }'
 }
 # Strokes on the playfield until killed: press, 170 ms, release, 170 ms, the other button.
 drive()
@@ -136,6 +138,10 @@ for ((run = 1; run <= runs; run++)); do
   add game_hwm "$(hwm_kib)"
   a=$(ticks); sleep 10; b=$(ticks)
   add idle_ticks $((b - a))
+  # Then a race on the same start, without a stroke: only the clock runs.
+  xdotool mousemove "$start_x" "$start_y" click 1
+  sleep 5.5  # the countdown, to the lights going out
+  add game_clock "$(cpu_over "$clock_s")"
   finish
 
   launch "$empty"
@@ -146,13 +152,6 @@ for ((run = 1; run <= runs; run++)); do
 
   add game_race "$(race "$game" "$race_s")"
   add blit_race "$(race "$blit" "$race_s")"
-
-  launch "$game"
-  sleep 1
-  xdotool mousemove "$start_x" "$start_y" click 1
-  sleep 5
-  add game_clock "$(cpu_over "$clock_s")"
-  finish
 done
 
 m() { echo "${samples[$1]}" | tr ' ' '\n' | grep . | median; }
