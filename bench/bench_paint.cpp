@@ -23,6 +23,15 @@ struct Game {
     FakePlatform platform;
     plomvik::RecordBook book;
     plomvik::Form1 form{book, platform};
+
+    // Start clicked and the skater shown, as the countdown leaves her.
+    plomvik::Form1& Started()
+    {
+        form.StartUp();
+        form.StartRace();
+        form.Pic_own.Visible = true;
+        return form;
+    }
 };
 
 // The view's whole frame, as the window first shows it.
@@ -47,10 +56,7 @@ void BM_PaintBusyFrame(benchmark::State& st)
 {
     using namespace plomvik;
     Game game;
-    Form1& form = game.form;
-    form.StartUp();
-    form.StartRace();
-    form.Pic_own.Visible = true;
+    Form1& form = game.Started();
     form.Pic_own.SetPicture(Holder::Pic_Right2);
     form.Pic_Cerif.Visible = true;
     form.Pic_Cerif.SetPicture(Holder::Pic_C_Great);
@@ -98,10 +104,7 @@ void BM_ClockTickAndRepaint(benchmark::State& st)
 {
     using namespace plomvik;
     Game game;
-    Form1& form = game.form;
-    form.StartUp();
-    form.StartRace();
-    form.Pic_own.Visible = true;
+    Form1& form = game.Started();
     RaceView view(form);
     QImage frame = FirstFrame(view);
     for (auto _ : st) {
