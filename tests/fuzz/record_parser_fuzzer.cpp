@@ -9,6 +9,7 @@
 #include "records/record_parser.h"
 
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -68,26 +69,33 @@ std::optional<int16_t> NumberOf(const QByteArray& line)
     return int16_t(value);
 }
 
-// Whether a line gives what the reader stored, and whether it may be stored at all.
-bool LineReadsAs(const QByteArray& line, int index, const RecordEntry& row, int16_t playCount, bool& ok)
+// What a line may give: nothing when no record line holds it (the reading
+// must stop there), otherwise whether the reader stored just what it gives.
+std::optional<bool> StoredAsRead(const QByteArray& line, int index, const RecordEntry& row, int16_t playCount)
 {
-    if (line.size() > RecordLineMaxBytes) return ok = false, true;
-    if (index == RecordFileBookLines) {
-        const auto n = NumberOf(line);
-        return (ok = n.has_value()) ? *n == playCount : true;
+    if (line.size() > RecordLineMaxBytes) return std::nullopt;
+    if (index == RecordFileBookLines || index % 3 == 0) {
+        const std::optional<int16_t> n = NumberOf(line);
+        if (!n) return std::nullopt;
+        return *n == (index == RecordFileBookLines ? playCount : row.Time);
     }
-    switch (index % 3) {
-    case 0: {
-        const auto n = NumberOf(line);
-        return (ok = n.has_value()) ? *n == row.Time : true;
-    }
-    case 1: return (ok = true), row.Shoes == QString::fromUtf8(line);
-    default:
-        if (line.isEmpty()) return (ok = true), row.Date.isNull();
-        ok = row.Date.isValid();
-        return !ok || row.Date.toString(QStringLiteral("yyyy-MM-dd")).toUtf8() == line;
-    }
+    if (index % 3 == 1) return row.Shoes == QString::fromUtf8(line);
+    if (line.isEmpty()) return row.Date.isNull();
+    if (!row.Date.isValid()) return std::nullopt;
+    return row.Date.toString(QStringLiteral("yyyy-MM-dd")).toUtf8() == line;
 }
+
+// The game's own writer, writing into memory.
+struct MemoryGame {
+    test::FakePlatform platform;
+    RecordBook book;
+    Form1 form{book, platform};
+    QByteArray written;
+    MemoryGame()
+    {
+        form.OpenLineWriter = [this](const QString&) { return MakeMemoryWriter(written); };
+    }
+};
 
 bool SameEntry(const RecordEntry& a, const RecordEntry& b)
 {
@@ -107,30 +115,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int good = 0;
     for (; good < RecordFileLines; ++good) {
         if (size_t(good) >= lines.size()) break;
-        bool ok = true;
         const RecordEntry& row = parsed.Table[good / 9][good % 9 / 3];
-        Require(LineReadsAs(lines[size_t(good)], good, row, parsed.PlayCount, ok));
-        if (!ok) break;
+        const std::optional<bool> stored = StoredAsRead(lines[size_t(good)], good, row, parsed.PlayCount);
+        if (!stored) break;
+        Require(*stored);
     }
     Require(parsed.LinesRead == good);
     Require(parsed.Failed == (good < RecordFileLines));
 
     // The game's own writer, into memory, of the book as read.
-    static test::FakePlatform platform;
-    static RecordBook book;
-    static Form1 form(book, platform);
-    static QByteArray written;
-    static const bool inMemory = (form.OpenLineWriter = [](const QString&) { return MakeMemoryWriter(written); }, true);
-    Require(inMemory);
+    static MemoryGame game;
     for (int l = 0; l < 3; ++l)
-        for (int r = 0; r < 3; ++r) book.Table[l][r] = parsed.Table[l][r];
-    form.state.PlayCount = parsed.PlayCount;
-    Require(form.WriteRecordFile());
-    Require(platform.messages.empty());
+        for (int r = 0; r < 3; ++r) game.book.Table[l][r] = parsed.Table[l][r];
+    game.form.state.PlayCount = parsed.PlayCount;
+    Require(game.form.WriteRecordFile());
+    Require(game.platform.messages.empty());
 
     // It reads back as the same book, but for a shoes text that grew past the
     // longest line as UTF-8 (bytes that were no UTF-8): the reading stops there.
-    const RecordFileContent back = ParseRecordFile(written);
+    const RecordFileContent back = ParseRecordFile(game.written);
     int longShoes = RecordFileLines;
     for (int i = 0; i < 9 && longShoes == RecordFileLines; ++i)
         if (parsed.Table[i / 3][i % 3].Shoes.toUtf8().size() > RecordLineMaxBytes) longShoes = i * 3 + 1;

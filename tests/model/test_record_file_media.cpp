@@ -50,27 +50,29 @@ protected:
     // The former file: a whole book with a long shoes text, so that a shorter new
     // file written in place must also be cut to its length.
     const QByteArray former = FileWith({{1, "640"}, {2, QByteArray(200, 'f')}, {3, "2026-01-02"}, {28, "9"}});
-    const uid_t nobody = 65534;
+    static constexpr uid_t Nobody = 65534;
+
+    void SetFolderMode(mode_t mode) const { chmod(QFile::encodeName(dir.path()).constData(), mode); }
 
     // This folder becomes one the player cannot write to, holding a pv1mem the player can.
     void MakeFolderReadOnly()
     {
         if (geteuid() == 0) {
             // Root writes anywhere: the child runs as nobody, who owns only the file.
-            ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
-            ASSERT_EQ(chown("pv1mem", nobody, nobody), 0);
+            SetFolderMode(0755);
+            ASSERT_EQ(chown("pv1mem", Nobody, Nobody), 0);
         } else {
-            ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
+            SetFolderMode(0555);
         }
     }
     void TearDown() override
     {
-        chmod(QFile::encodeName(dir.path()).constData(), 0700);
+        SetFolderMode(0700);
         RecordFileTest::TearDown();
     }
     static void BecomePlayer()
     {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+        if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(90);
     }
 };
 
@@ -78,7 +80,7 @@ TEST_F(RecordMediaTest, AFullDiskKeepsTheFormerFileAndTheNextQuitWithRoomSaves)
 {
     for (bool readOnlyFolder : {false, true}) {
         SCOPED_TRACE(readOnlyFolder ? "in a read-only folder" : "in the player's folder");
-        chmod(QFile::encodeName(dir.path()).constData(), 0700);
+        SetFolderMode(0700);
         QFile::remove("pv1mem");
         WriteAll("pv1mem", former);
         if (readOnlyFolder) MakeFolderReadOnly();
@@ -149,7 +151,7 @@ TEST_F(RecordMediaTest, AFileThePlayerMayNotReadShowsTheMessage)
     WriteAll("pv1mem", FileWith({{1, "600"}}));
     QFile::setPermissions("pv1mem", QFileDevice::WriteOwner);
     // Root reads anything, so the child reads as nobody, who may enter the folder.
-    chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    SetFolderMode(0755);
     const int failed = InChild([&] {
         BecomePlayer();
         LoadedGame g;
