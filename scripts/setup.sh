@@ -1,14 +1,28 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and be tested.
+# Installs the Debian packages the game needs.
+#   setup.sh play  what building and running the game needs (the default)
+#   setup.sh test  that, and what the tests, benchmarks, fuzzing and the
+#                  checks under a virtual X display need
 set -euo pipefail
+what="${1:-play}"
 
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev libxkbcommon-dev
   fonts-ipafont-gothic
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-dev
 )
+case "$what" in
+  play) ;;
+  test)
+    packages+=(
+      libgtest-dev libgmock-dev libbenchmark-dev
+      clang libclang-rt-dev
+      xvfb xauth xdotool x11-utils
+      appstream
+    )
+    ;;
+  *) echo "usage: setup.sh [play|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,7 +4,7 @@
 # the record file's reader and writer.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$here/scripts/setup.sh"
+bash "$here/scripts/setup.sh" test
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 
