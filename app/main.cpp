@@ -1,10 +1,12 @@
 #include "app/main_window.h"
+#include "app/process.h"
 #include "ui/fonts_view.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    plomvik::IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Plomvik"));
     plomvik::InstallFontSubstitutes();

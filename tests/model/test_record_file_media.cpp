@@ -4,9 +4,10 @@
 
 #include "record_file_fixture.h"
 
+#include "app/process.h"
+
 #include <QElapsedTimer>
 #include <functional>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -27,10 +28,10 @@ int InChild(const std::function<int()>& body)
 }
 
 // A write past this many bytes of any file fails, as on a full disk, with the
-// signal such a write raises ignored as a program's own failing write would see it.
+// signal such a write raises ignored as the program itself ignores it.
 void LimitFileSize(rlim_t bytes)
 {
-    signal(SIGXFSZ, SIG_IGN);
+    IgnoreFileSizeSignal();
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = bytes;

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Under a file-size limit, as an ordinary user in a folder that user may not
+# write to (so the record file is saved in place), clearing the records is a
+# failed write like any other: the failure message shows, the game goes on,
+# and the record file keeps every byte.
+#   size_limit.sh PROGRAM
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/game.sh"
+
+# Only root can hand the game to another user.
+[ "$(id -u)" -eq 0 ] || { echo "skipped: needs root to run the game as nobody"; exit 0; }
+player=65534
+
+write_book "$work/pv1mem"
+cp "$work/pv1mem" "$work/former"
+chown "$player:$player" "$work/pv1mem"
+game_start "$work" setpriv --reuid="$player" --regid="$player" --clear-groups prlimit --fsize=16 --
+
+clear_records
+within 10 new_message_box "$question_box" || fail "no failure message after the clearing"
+running || fail "the game ended"
+cmp "$work/former" "$work/pv1mem" || fail "the record file changed"
+
+# OK, and the game goes on.
+xdotool key Return
+within 10 no_message_box || fail "the failure message stayed"
+running || fail "the game ended after the message"
+cmp "$work/former" "$work/pv1mem" || fail "the record file changed"
+echo "passed"
