@@ -113,6 +113,12 @@ public:
     void ReadRecordFile();
     bool WriteRecordFile();
     void QuitGame();
+    // The session ends without the player (a signal, the display gone): what
+    // QuitGame would write is written, with no message box, since nobody is
+    // left to answer one. The write is not retried when it fails.
+    void SaveWithoutAsking();
+    // SaveWithoutAsking, then the program ends, even when the write failed.
+    void QuitWithoutAsking();
     void ClearRecords();
     QString ShoeCode() const;
 
@@ -181,6 +187,11 @@ public:
     bool Ended = false;
 
 private:
+    // The 28 lines through the record file's writer; false when any failed.
+    bool WriteRecordLines();
+    // Every timer stopped, then the program ended.
+    void EndProgram();
+
     RecordBook& book_;
     Platform& platform_;
 };

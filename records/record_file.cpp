@@ -120,6 +120,13 @@ void Form1::ReadRecordFile()
 
 bool Form1::WriteRecordFile()
 {
+    const bool ok = WriteRecordLines();
+    if (!ok) ShowRecordFileFailure(platform_);
+    return ok;
+}
+
+bool Form1::WriteRecordLines()
+{
     std::unique_ptr<LineWriter> writer =
         OpenLineWriter ? OpenLineWriter(book_.RecordFilePath) : MakeSaveFileWriter(book_.RecordFilePath);
     bool ok = writer && writer->Open();
@@ -132,15 +139,31 @@ bool Form1::WriteRecordFile()
     }
     ok = ok && writer->WriteLine(QString::number(state.PlayCount));
     ok = ok && writer->Commit();
-    writer.reset();  // closed before the message, on a failure as on success
-
-    if (!ok) ShowRecordFileFailure(platform_);
+    writer.reset();  // closed before any message, on a failure as on success
     return ok;
 }
 
 void Form1::QuitGame()
 {
     if (state.RecordsChanged == FlagSet && !WriteRecordFile()) return;  // keep running; the next quit writes again
+    EndProgram();
+}
+
+void Form1::SaveWithoutAsking()
+{
+    if (!Ended && state.RecordsChanged == FlagSet) WriteRecordLines();
+}
+
+void Form1::QuitWithoutAsking()
+{
+    if (Ended) return;
+    SaveWithoutAsking();
+    // The session will not wait for the game: a failed write ends it all the same.
+    EndProgram();
+}
+
+void Form1::EndProgram()
+{
     for (const TimerEntry& t : Timers()) t.Item->Enabled = false;
     Ended = true;
     platform_.End();
@@ -169,9 +192,7 @@ void Form1::Form_Unload()
     QuitGame();
     if (Ended) return;
     // The write failed and its message has been shown; the window closes all the same.
-    for (const TimerEntry& t : Timers()) t.Item->Enabled = false;
-    Ended = true;
-    platform_.End();
+    EndProgram();
 }
 
 }  // namespace plomvik

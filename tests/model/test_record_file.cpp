@@ -385,6 +385,53 @@ TEST_F(RecordFileTest, ClosingTheWindowWritesTheChangedBook)
     EXPECT_EQ(ReadAll("pv1mem"), FileWith({{28, "2"}}));
 }
 
+// The session ending under the game (a signal, the display gone) quits
+// without a message box: nobody is left to answer one, and the program ends
+// whatever the write gave.
+TEST_F(RecordFileTest, TheSessionEndingSavesAsAQuitWouldButAsksNothing)
+{
+    const QByteArray former = FileWith({{1, "640"}, {2, "f"}, {28, "9"}});
+    struct Case {
+        const char* name;
+        bool changed;
+        int failAt;  // 0: the write succeeds
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"changed", true, 0, FileWith({{1, "500"}, {2, "s"}, {3, "2026-12-21"}, {28, "10"}})},
+        {"changed, the write fails", true, 3, former},
+        {"unchanged", false, 0, former},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAll("pv1mem", former);
+        RecordBook b;
+        FakePlatform p;
+        Form1 f(b, p);
+        f.Form_Load();
+        f.Com_Start_Click();
+        b.Table[0][0] = Row(500, "s", D1);
+        f.state.PlayCount = 10;
+        if (c.changed) f.state.RecordsChanged = FlagSet;
+        if (c.failAt) f.OpenLineWriter = FailingAt(c.failAt);
+
+        f.QuitWithoutAsking();
+        EXPECT_EQ(ReadAll("pv1mem"), c.after);
+        EXPECT_TRUE(p.messages.empty());
+        EXPECT_TRUE(f.Ended);
+        EXPECT_EQ(p.endCalls, 1);
+        for (const TimerEntry& t : f.Timers()) EXPECT_FALSE(t.Item->Enabled) << t.Name;
+
+        // Once the program has ended, nothing more is written or ended.
+        f.OpenLineWriter = nullptr;
+        f.state.RecordsChanged = FlagSet;
+        f.SaveWithoutAsking();
+        f.QuitWithoutAsking();
+        EXPECT_EQ(ReadAll("pv1mem"), c.after);
+        EXPECT_EQ(p.endCalls, 1);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Clearing.
 
