@@ -121,6 +121,13 @@ void MainWindow::DriveTimers()
     AfterEvent();
 }
 
+void MainWindow::EndSession()
+{
+    // A tick that has fallen due, the finish's among them, counts before the end.
+    CatchUpNow();
+    form_.QuitWithoutAsking();
+}
+
 void MainWindow::SetPaused(bool paused)
 {
     if (paused == scheduler_.Paused()) return;

@@ -37,6 +37,8 @@ public:
     int repaints() const { return repaints_; }
     // Runs the timers that have fallen due in real time, then shows the result.
     void DriveTimers();
+    // The session ends under the game: the quit that asks nothing.
+    void EndSession();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
