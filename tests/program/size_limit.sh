@@ -7,8 +7,8 @@
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/game.sh"
 
-# Only root can hand the game to another user.
-[ "$(id -u)" -eq 0 ] || { echo "skipped: needs root to run the game as nobody"; exit 0; }
+# Only root can hand the game to another user; 77 tells ctest it was skipped.
+[ "$(id -u)" -eq 0 ] || { echo "skipped: needs root to run the game as nobody"; exit 77; }
 player=65534
 
 write_book "$work/pv1mem"
@@ -17,8 +17,9 @@ chown "$player:$player" "$work/pv1mem"
 game_start "$work" setpriv --reuid="$player" --regid="$player" --clear-groups prlimit --fsize=16 --
 
 clear_records
-within 10 new_message_box "$question_box" || fail "no failure message after the clearing"
-running || fail "the game ended"
+message_or_end() { new_message_box "$question_box" || ! running; }
+within 10 message_or_end || fail "no failure message after the clearing"
+running || fail "the game ended at the write"
 cmp "$work/former" "$work/pv1mem" || fail "the record file changed"
 
 # OK, and the game goes on.
