@@ -45,6 +45,7 @@ struct FrontPose {
     bool tearsFly = false;   // tears flying to both sides
     bool legsKicked = false; // legs out in a V, skates apart: upside down, they point to the sky
     bool belly = true;
+    bool bellyEdged = false;  // standing, the belly reaches below the fur: outline its lower edge
 };
 
 Parts HamsterFront(const FrontPose& f);
@@ -52,8 +53,8 @@ QImage FrontView(const FrontPose& f, int w, int h, double lift = 0);
 
 // strokes: standing, winding up, gliding
 QImage Idol(QRgb bg = IceBg);
-QImage Left1(QRgb bg = IceBg);
-QImage Left2(QRgb bg = IceBg, double lean = -22);
+QImage Left1(QRgb bg = IceBg, bool armsOut = true);
+QImage Left2(QRgb bg = IceBg);
 
 // falls: toppling, flat, on her side, crushed, sunk, upside down
 Parts HamsterFlat(QRgb soleColour);

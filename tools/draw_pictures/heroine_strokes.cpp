@@ -1,5 +1,7 @@
 #include "tools/draw_pictures/heroine.h"
 
+#include "tools/draw_pictures/pixel_grid.h"
+
 namespace drawing {
 
 Parts SkateBoot(double x, double y, double rot)
@@ -70,7 +72,7 @@ Parts HamsterFront(const FrontPose& f)
     p.push_back(Shaded(Oval(0, -19.5, 16.5, 17, Fur, GBody), FurShade));
     p.push_back(Oval(-11.5, -36, 2, 2, Pink));
     p.push_back(Oval(11.5, -36, 2, 2, Pink));
-    if (f.belly) p.push_back(Oval(0, -11.5, 11, 9.5, White));
+    if (f.belly) p.push_back(Oval(0, -11.5, 11, 9.5, White, f.bellyEdged ? GBody : 0));
 
     // face
     for (int s : {-1, 1}) {
@@ -143,33 +145,159 @@ QImage FrontView(const FrontPose& f, int w, int h, double lift)
     const double groundY = h - 4.5;
     const double shrink = lift > 0 ? 0.7 : 1.0;
     ShadowOval(img, 30, groundY, 15 * shrink, 3 * shrink);
-    Draw(img, HamsterFront(f), {30, groundY + 0.5 - lift});
+    FrontPose pose = f;
+    pose.bellyEdged = true;
+    Draw(img, HamsterFront(pose), {30, groundY + 0.5 - lift});
     return img;
 }
 
 QImage Idol(QRgb bg) { return BackView({}, bg); }
 
-// Winding up for a stroke to the left: crouched low over the left skate, the
-// right foot lifted out of sight behind her, leaning into the coming stroke.
-QImage Left1(QRgb bg)
+namespace {
+
+// Her back as the grids draw it: the colours of the standing figure.
+const Legend BackInk = {
+    {'k', Black}, {'f', Fur}, {'s', FurShade}, {'d', FurStripe}, {'t', Tail},
+    {'r', Skate}, {'R', SkateShade}, {'g', Blade},
+};
+
+// Winding up for a stroke to the left, 60 x 45: crouched low and wide, the
+// body tipped some 13 degrees and moved over the left skate, which carries her
+// on a short leg; the right foot is lifted out of sight behind her.
+const Grid WindUp = {
+    "............................................................",
+    "............................................................",
+    "............................................................",
+    "............................................................",
+    "............................................................",
+    "................................kkkk........................",
+    "...............................kffffk.......................",
+    "..............................kffffffk......................",
+    "............................kkkffffffk......................",
+    "........................kkkkffffffffffk.....................",
+    "...........kkkk.....kkkkffffffffffffffk.....................",
+    "..........kffffk.kkkffdffffffffffffffsk.....................",
+    ".........kffffffkfffffdffffffffffffffsk.....................",
+    ".........kffffffffffffdffffffffffffffsk.....................",
+    ".........kffffffffffffdfffffffffffffffsk....................",
+    "..........kffffffffffffdfffffffffffffssk....................",
+    "...........kfffffffffffdffffffffffffffssk...................",
+    "...........kfffffffffffdffffffffffffffssk...................",
+    "..........kffffffffffffdffffffffffffffssk...................",
+    "..........kfffffffffffffdfffffffffffffssk...................",
+    "..........kfffffffffffffdffffffffffffsssk...................",
+    ".........kffffffffffffffdffffffffffffsssk...................",
+    ".........kffffffffffffffdffffffffffffsssk...................",
+    ".........kfffffffffffffffdfffffffffssssk....................",
+    ".........kfffffffffffffffdfffffffffssssk....................",
+    ".........kfffffffffffffffdffffffffssssk.....................",
+    "..........kffffffffffffffdffffffsssssk......................",
+    "...........kfffffffffffffffffffsssssk.......................",
+    "............kffffffffffffffffssssskk........................",
+    ".............kkffffffffffkkkkssskk..........................",
+    "...............kkkffffffkttttkkk............................",
+    "..................kkkkkkkkttk...............................",
+    "..................kfffsk..kk................................",
+    "..................kfffsk....................................",
+    "..................kfffsk....................................",
+    "..................kkkkkk....................................",
+    "..................krrrrk....................................",
+    "..................krrrrk....................................",
+    "..................krrrRk....................................",
+    "..................kRRRRk....................................",
+    ".................kggggggk...................................",
+    "..................kkkkkk....................................",
+    "............................................................",
+    "............................................................",
+    "............................................................",
+};
+
+// Her arms held out for balance while she winds up: the left one low, the
+// right one high, as the tipped body carries them.
+const Grid WindUpLeftArm = {
+    ".kkkk",
+    "kffff",
+    "kssss",
+    ".kkkk",
+};
+const Grid WindUpRightArm = {
+    "kkkk.",
+    "ffffk",
+    "ssssk",
+    "kkkk.",
+};
+
+// Gliding to the left, 60 x 45: leaning well over (about 22 degrees), the
+// left skate under her, the right one trailing from the push on a leg of its
+// own, both blades on the ice.
+const Grid Glide = {
+    "............................................................",
+    "............................................................",
+    "............................................................",
+    "............................................................",
+    "...........................kkkk.............................",
+    "..........................kffffk............................",
+    ".........................kffffffk...........................",
+    "......................kkkfffffffk...........................",
+    "...................kkkffffffffffk...........................",
+    ".................kkfffffffffffffk...........................",
+    "........kkk....kkfffffffffffffffsk..........................",
+    ".......kfffk..kfffffdffffffffffffsk.........................",
+    "......kffffkkkffffffdfffffffffffffsk........................",
+    "......kffffffffffffffdffffffffffffssk.......................",
+    "......kffffffffffffffdffffffffffffssk.......................",
+    "......kffffffffffffffdfffffffffffffssk......................",
+    ".......kffffffffffffffdffffffffffffssk......................",
+    ".......kkkkfffffffffffdffffffffffffssk......................",
+    "..........kffffffffffffdfffffffffffsssk.....................",
+    ".........kfffffffffffffdfffffffffffsssk.....................",
+    ".........kfffffffffffffdfffffffffffsssk.....................",
+    ".........kffffffffffffffdfffffffffsssskk....................",
+    ".........kffffffffffffffdfffffffffssskffk...................",
+    ".........kfffffffffffffffdffffffffssskfsk...................",
+    ".........kfffffffffffffffdfffffffsssskssk...................",
+    "........kkkffffffffffffffdfffffffsssskkk....................",
+    ".......kffkfffffffffffffffdfffffssssk.......................",
+    ".......kffkfffffffffffffffdffffssssk........................",
+    "........ksskffffffffffffffffffsssssk........................",
+    ".........kk.kffffffffffffffffsssssk.........................",
+    "............kkffffffffffffkkkksssk..........................",
+    "..............kffffffffffkttttksssk.........................",
+    "...............kkfffffffffkttksssssk........................",
+    ".................kkkfffffsskkkksssssk.......................",
+    "................kkkkkkkkkkk....kkksssk......................",
+    "................krrrrk............kkkkkk....................",
+    "................krrrrk............krrrrk....................",
+    "................krrrrk............krrrrk....................",
+    "................krrrRk............krrrRk....................",
+    "................kRRRRk............kRRRRk....................",
+    "...............kggggggk..........kggggggk...................",
+    "................kkkkkk............kkkkkk....................",
+    "............................................................",
+    "............................................................",
+    "............................................................",
+};
+
+}  // namespace
+
+QImage Left1(QRgb bg, bool armsOut)
 {
-    BackPose p;
-    p.crouch = 3;
-    p.shift = -3;
-    p.lean = -8;
-    p.feet = {Foot{-3.5}};
-    return BackView(p, bg);
+    QImage img = Blank(60, 45, bg);
+    ShadowOval(img, 23, 41.5, 16, 3.2);
+    PaintGrid(img, {0, 0}, WindUp, BackInk);
+    if (armsOut) {
+        PaintGrid(img, {4, 22}, WindUpLeftArm, BackInk);
+        PaintGrid(img, {41, 15}, WindUpRightArm, BackInk);
+    }
+    return img;
 }
 
-// Gliding to the left: leaning well over, the skates apart, the right one
-// still trailing from the push.
-QImage Left2(QRgb bg, double lean)
+QImage Left2(QRgb bg)
 {
-    BackPose p;
-    p.lean = lean;
-    p.shift = -2;
-    p.feet = {Foot{-9, 0, -6}, Foot{10, 0, 14}};
-    return BackView(p, bg);
+    QImage img = Blank(60, 45, bg);
+    ShadowOval(img, 25, 41.5, 15, 3.2);
+    PaintGrid(img, {0, 0}, Glide, BackInk);
+    return img;
 }
 
 }  // namespace drawing
