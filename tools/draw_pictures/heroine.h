@@ -1,5 +1,6 @@
-// The heroine: her figure from behind and from the front, and the pictures of
-// her strokes (heroine_strokes.cpp) and of her falls (heroine_falls.cpp).
+// The heroine: her figure from behind and from the front (heroine_strokes.cpp),
+// the hand-placed grids of her strokes and front views (heroine_stroke_grids.cpp)
+// and the pictures of her falls (heroine_falls.cpp).
 #pragma once
 
 #include "raster.h"
@@ -45,16 +46,20 @@ struct FrontPose {
     bool tearsFly = false;   // tears flying to both sides
     bool legsKicked = false; // legs out in a V, skates apart: upside down, they point to the sky
     bool belly = true;
-    bool bellyEdged = false;  // standing, the belly reaches below the fur: outline its lower edge
 };
 
 Parts HamsterFront(const FrontPose& f);
-QImage FrontView(const FrontPose& f, int w, int h, double lift = 0);
 
-// strokes: standing, winding up, gliding
+// standing (heroine_strokes.cpp)
 QImage Idol(QRgb bg = IceBg);
+
+// pixel grids (heroine_stroke_grids.cpp): winding up, gliding, and the front
+// views of the start and the finish
 QImage Left1(QRgb bg = IceBg, bool armsOut = true);
 QImage Left2(QRgb bg = IceBg);
+QImage FrontSmiling();
+QImage FrontJumping();
+QImage FrontCrying();
 
 // falls: toppling, flat, on her side, crushed, sunk, upside down
 Parts HamsterFlat(QRgb soleColour);

@@ -1,7 +1,5 @@
 #include "tools/draw_pictures/heroine.h"
 
-#include "tools/draw_pictures/pixel_grid.h"
-
 namespace drawing {
 
 Parts SkateBoot(double x, double y, double rot)
@@ -72,7 +70,7 @@ Parts HamsterFront(const FrontPose& f)
     p.push_back(Shaded(Oval(0, -19.5, 16.5, 17, Fur, GBody), FurShade));
     p.push_back(Oval(-11.5, -36, 2, 2, Pink));
     p.push_back(Oval(11.5, -36, 2, 2, Pink));
-    if (f.belly) p.push_back(Oval(0, -11.5, 11, 9.5, White, f.bellyEdged ? GBody : 0));
+    if (f.belly) p.push_back(Oval(0, -11.5, 11, 9.5, White));
 
     // face
     for (int s : {-1, 1}) {
@@ -139,165 +137,6 @@ Parts HamsterFront(const FrontPose& f)
     return p;
 }
 
-QImage FrontView(const FrontPose& f, int w, int h, double lift)
-{
-    QImage img = Blank(w, h, IceBg);
-    const double groundY = h - 4.5;
-    const double shrink = lift > 0 ? 0.7 : 1.0;
-    ShadowOval(img, 30, groundY, 15 * shrink, 3 * shrink);
-    FrontPose pose = f;
-    pose.bellyEdged = true;
-    Draw(img, HamsterFront(pose), {30, groundY + 0.5 - lift});
-    return img;
-}
-
 QImage Idol(QRgb bg) { return BackView({}, bg); }
-
-namespace {
-
-// Her back as the grids draw it: the colours of the standing figure.
-const Legend BackInk = {
-    {'k', Black}, {'f', Fur}, {'s', FurShade}, {'d', FurStripe}, {'t', Tail},
-    {'r', Skate}, {'R', SkateShade}, {'g', Blade},
-};
-
-// Winding up for a stroke to the left, 60 x 45: crouched low and wide, the
-// body tipped some 13 degrees and moved over the left skate, which carries her
-// on a short leg; the right foot is lifted out of sight behind her.
-const Grid WindUp = {
-    "............................................................",
-    "............................................................",
-    "............................................................",
-    "............................................................",
-    "............................................................",
-    "................................kkkk........................",
-    "...............................kffffk.......................",
-    "..............................kffffffk......................",
-    "............................kkkffffffk......................",
-    "........................kkkkffffffffffk.....................",
-    "...........kkkk.....kkkkffffffffffffffk.....................",
-    "..........kffffk.kkkffdffffffffffffffsk.....................",
-    ".........kffffffkfffffdffffffffffffffsk.....................",
-    ".........kffffffffffffdffffffffffffffsk.....................",
-    ".........kffffffffffffdfffffffffffffffsk....................",
-    "..........kffffffffffffdfffffffffffffssk....................",
-    "...........kfffffffffffdffffffffffffffssk...................",
-    "...........kfffffffffffdffffffffffffffssk...................",
-    "..........kffffffffffffdffffffffffffffssk...................",
-    "..........kfffffffffffffdfffffffffffffssk...................",
-    "..........kfffffffffffffdffffffffffffsssk...................",
-    ".........kffffffffffffffdffffffffffffsssk...................",
-    ".........kffffffffffffffdffffffffffffsssk...................",
-    ".........kfffffffffffffffdfffffffffssssk....................",
-    ".........kfffffffffffffffdfffffffffssssk....................",
-    ".........kfffffffffffffffdffffffffssssk.....................",
-    "..........kffffffffffffffdffffffsssssk......................",
-    "...........kfffffffffffffffffffsssssk.......................",
-    "............kffffffffffffffffssssskk........................",
-    ".............kkffffffffffkkkkssskk..........................",
-    "...............kkkffffffkttttkkk............................",
-    "..................kkkkkkkkttk...............................",
-    "..................kfffsk..kk................................",
-    "..................kfffsk....................................",
-    "..................kfffsk....................................",
-    "..................kkkkkk....................................",
-    "..................krrrrk....................................",
-    "..................krrrrk....................................",
-    "..................krrrRk....................................",
-    "..................kRRRRk....................................",
-    ".................kggggggk...................................",
-    "..................kkkkkk....................................",
-    "............................................................",
-    "............................................................",
-    "............................................................",
-};
-
-// Her arms held out for balance while she winds up: the left one low, the
-// right one high, as the tipped body carries them.
-const Grid WindUpLeftArm = {
-    ".kkkk",
-    "kffff",
-    "kssss",
-    ".kkkk",
-};
-const Grid WindUpRightArm = {
-    "kkkk.",
-    "ffffk",
-    "ssssk",
-    "kkkk.",
-};
-
-// Gliding to the left, 60 x 45: leaning well over (about 22 degrees), the
-// left skate under her, the right one trailing from the push on a leg of its
-// own, both blades on the ice.
-const Grid Glide = {
-    "............................................................",
-    "............................................................",
-    "............................................................",
-    "............................................................",
-    "...........................kkkk.............................",
-    "..........................kffffk............................",
-    ".........................kffffffk...........................",
-    "......................kkkfffffffk...........................",
-    "...................kkkffffffffffk...........................",
-    ".................kkfffffffffffffk...........................",
-    "........kkk....kkfffffffffffffffsk..........................",
-    ".......kfffk..kfffffdffffffffffffsk.........................",
-    "......kffffkkkffffffdfffffffffffffsk........................",
-    "......kffffffffffffffdffffffffffffssk.......................",
-    "......kffffffffffffffdffffffffffffssk.......................",
-    "......kffffffffffffffdfffffffffffffssk......................",
-    ".......kffffffffffffffdffffffffffffssk......................",
-    ".......kkkkfffffffffffdffffffffffffssk......................",
-    "..........kffffffffffffdfffffffffffsssk.....................",
-    ".........kfffffffffffffdfffffffffffsssk.....................",
-    ".........kfffffffffffffdfffffffffffsssk.....................",
-    ".........kffffffffffffffdfffffffffsssskk....................",
-    ".........kffffffffffffffdfffffffffssskffk...................",
-    ".........kfffffffffffffffdffffffffssskfsk...................",
-    ".........kfffffffffffffffdfffffffsssskssk...................",
-    "........kkkffffffffffffffdfffffffsssskkk....................",
-    ".......kffkfffffffffffffffdfffffssssk.......................",
-    ".......kffkfffffffffffffffdffffssssk........................",
-    "........ksskffffffffffffffffffsssssk........................",
-    ".........kk.kffffffffffffffffsssssk.........................",
-    "............kkffffffffffffkkkksssk..........................",
-    "..............kffffffffffkttttksssk.........................",
-    "...............kkfffffffffkttksssssk........................",
-    ".................kkkfffffsskkkksssssk.......................",
-    "................kkkkkkkkkkk....kkksssk......................",
-    "................krrrrk............kkkkkk....................",
-    "................krrrrk............krrrrk....................",
-    "................krrrrk............krrrrk....................",
-    "................krrrRk............krrrRk....................",
-    "................kRRRRk............kRRRRk....................",
-    "...............kggggggk..........kggggggk...................",
-    "................kkkkkk............kkkkkk....................",
-    "............................................................",
-    "............................................................",
-    "............................................................",
-};
-
-}  // namespace
-
-QImage Left1(QRgb bg, bool armsOut)
-{
-    QImage img = Blank(60, 45, bg);
-    ShadowOval(img, 23, 41.5, 16, 3.2);
-    PaintGrid(img, {0, 0}, WindUp, BackInk);
-    if (armsOut) {
-        PaintGrid(img, {4, 22}, WindUpLeftArm, BackInk);
-        PaintGrid(img, {41, 15}, WindUpRightArm, BackInk);
-    }
-    return img;
-}
-
-QImage Left2(QRgb bg)
-{
-    QImage img = Blank(60, 45, bg);
-    ShadowOval(img, 25, 41.5, 15, 3.2);
-    PaintGrid(img, {0, 0}, Glide, BackInk);
-    return img;
-}
 
 }  // namespace drawing

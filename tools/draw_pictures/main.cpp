@@ -50,24 +50,9 @@ QImage DrawHolder(Holder h)
     case Holder::Pic_Crush2: return Crush(false);
     case Holder::Pic_Idol_d1: return SunkInHole();
     case Holder::Pic_Idol_d2: return UpsideDown();
-    case Holder::Pic_Fight: {
-        FrontPose f;
-        f.eyes = Eyes::Happy;
-        return FrontView(f, 60, 50);
-    }
-    case Holder::Pic_Oh: {
-        FrontPose f;
-        f.eyes = Eyes::Happy;
-        f.armsOpen = true;
-        return FrontView(f, 60, 50, 6);
-    }
-    case Holder::Pic_Why: {
-        FrontPose f;
-        f.worried = true;
-        f.tears = true;
-        f.mouth = Mouth::Shut;
-        return FrontView(f, 60, 50);
-    }
+    case Holder::Pic_Fight: return FrontSmiling();
+    case Holder::Pic_Oh: return FrontJumping();
+    case Holder::Pic_Why: return FrontCrying();
     case Holder::Pic_C_Fight: return Bubble(QStringLiteral("Fight!"), Black, 61);
     case Holder::Pic_C_Oh: return Bubble(QStringLiteral("Oh!!"), qRgb(230, 0, 0), 62);
     case Holder::Pic_C_Happy: return Bubble(QStringLiteral("Happy!!"), qRgb(0, 0, 230), 63);
