@@ -50,11 +50,9 @@ struct FrontPose {
 
 Parts HamsterFront(const FrontPose& f);
 
-// standing (heroine_strokes.cpp)
+// pixel grids (heroine_stroke_grids.cpp): standing, winding up, gliding, and
+// the front views of the start and the finish
 QImage Idol(QRgb bg = IceBg);
-
-// pixel grids (heroine_stroke_grids.cpp): winding up, gliding, and the front
-// views of the start and the finish
 QImage Left1(QRgb bg = IceBg, bool armsOut = true);
 QImage Left2(QRgb bg = IceBg);
 QImage FrontSmiling();

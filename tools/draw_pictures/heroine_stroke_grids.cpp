@@ -17,6 +17,57 @@ const Legend HerInk = {
 
 // ------------------------------------------------------------ from behind
 
+// Standing upright, 60 x 45: both skates side by side under her, the arms
+// hanging at her sides, the cream tail between her feet. The other back
+// views keep this head, these ears and colours.
+const Grid Standing = {
+    "............................................................",
+    "............................................................",
+    "............................................................",
+    "............................................................",
+    "............................................................",
+    "..................kkkk................kkkk..................",
+    ".................kffffk.....kkkk.....kffffk.................",
+    "................kffffffkkkkkffffkkkkkffffffk................",
+    "................kffffffffffffffffffffffffffk................",
+    "................kffffffffffffffffffffffffffk................",
+    ".................kffffffffffffdfffffffffffk.................",
+    "..................kfffffffffffdffffffffffk..................",
+    "..................kfffffffffffdffffffffffk..................",
+    ".................kffffffffffffdfffffffffffk.................",
+    ".................kffffffffffffdfffffffffffk.................",
+    "................kfffffffffffffdfffffffffffsk................",
+    "................kfffffffffffffdfffffffffffsk................",
+    "...............kffffffffffffffdfffffffffffssk...............",
+    "...............kffffffffffffffdfffffffffffssk...............",
+    "...............kffffffffffffffdfffffffffffssk...............",
+    "...............kffffffffffffffdfffffffffffssk...............",
+    "...............kffffffffffffffdfffffffffffssk...............",
+    "..............kkffffffffffffffdffffffffffssskk..............",
+    "..............kkffffffffffffffdffffffffffssskk..............",
+    "..............kkffffffffffffffdfffffffffsssskk..............",
+    ".............kffkfffffffffffffdfffffffffssskffk.............",
+    ".............kffkfffffffffffffdffffffffsssskffk.............",
+    "..............kffkffffffffffffdfffffffsssskffk..............",
+    "...............kkkffffffffffffdffffffssssskkk...............",
+    "..................kfffffffffffffffffsssssk..................",
+    "...................kffffffffffffffssssssk...................",
+    "....................kfffffffkkkksssssssk....................",
+    ".....................kfffffkttttksssssk.....................",
+    "......................kksssskttksssskk......................",
+    ".....................krrkkkkskkskkkkrrk.....................",
+    ".....................krrrrk.kkkk.krrrrk.....................",
+    ".....................krrrrk......krrrrk.....................",
+    ".....................krrrrk......krrrrk.....................",
+    ".....................krrrRk......krrrRk.....................",
+    ".....................kRRRRk......kRRRRk.....................",
+    "....................kggggggk....kggggggk....................",
+    ".....................kkkkkk......kkkkkk.....................",
+    "............................................................",
+    "............................................................",
+    "............................................................",
+};
+
 // Winding up for a stroke to the left, 60 x 45: crouched low and wide, the
 // body tipped some 13 degrees and moved over the left skate, which carries her
 // on a short leg of fur; the right foot is lifted out of sight behind her.
@@ -305,6 +356,14 @@ const Grid Crying = {
 QImage Picture(const Grid& grid, QRgb bg) { return GridPicture(grid, HerInk, bg); }
 
 }  // namespace
+
+QImage Idol(QRgb bg)
+{
+    QImage img = Blank(60, 45, bg);
+    ShadowOval(img, 30, 41.5, 16, 3.2);
+    PaintGrid(img, {0, 0}, Standing, HerInk);
+    return img;
+}
 
 QImage Left1(QRgb bg, bool armsOut)
 {

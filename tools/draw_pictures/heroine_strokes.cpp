@@ -137,6 +137,4 @@ Parts HamsterFront(const FrontPose& f)
     return p;
 }
 
-QImage Idol(QRgb bg) { return BackView({}, bg); }
-
 }  // namespace drawing
