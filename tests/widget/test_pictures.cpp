@@ -169,6 +169,40 @@ TEST(Pictures, HeroineFitsInsideHerPicture)
     }
 }
 
+// Where a coloured pixel of her figure touches the ice or her shadow without
+// black between them, the outline has a gap; empty when it is closed.
+QString GapInOutline(const QImage& img)
+{
+    const QRgb ice = qRgb(240, 255, 255), shadow = qRgb(0, 64, 64), black = qRgb(0, 0, 0);
+    auto ground = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return false;
+        const QRgb c = img.pixel(x, y) | 0xff000000u;
+        return c == ice || c == shadow;
+    };
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = img.pixel(x, y) | 0xff000000u;
+            if (c == black || ground(x, y)) continue;
+            if (ground(x + 1, y) || ground(x - 1, y) || ground(x, y + 1) || ground(x, y - 1))
+                return QStringLiteral("%1,%2").arg(x).arg(y);
+        }
+    return {};
+}
+
+// The poses placed by hand keep a closed black outline: fur, belly, tail,
+// boots and blades meet the ice only through it.
+TEST(Pictures, HeroineOutlineIsClosed)
+{
+    const Holder poses[] = {Holder::Pic_Idol,  Holder::Pic_Left1, Holder::Pic_Left2,
+                            Holder::Pic_Fight, Holder::Pic_Oh,    Holder::Pic_Why};
+    for (Holder h : poses) {
+        SCOPED_TRACE(plomvik::HolderName(h).toStdString());
+        const QImage img = Load(plomvik::HolderName(h)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(GapInOutline(img).toStdString(), "");
+    }
+}
+
 // The pieces of one colour, eight-connected, each as the list of its pixels.
 std::vector<std::vector<QPoint>> Pieces(const QImage& img, QRgb colour)
 {
