@@ -1,5 +1,6 @@
-// The heroine's stroke poses and her front views as hand-placed pixel grids
-// (pixel_grid.h): each picture set pixel by pixel, its mirror made by Mirror().
+// The heroine standing, her stroke poses and her front views as hand-placed
+// pixel grids (pixel_grid.h): each picture set pixel by pixel, its mirror made
+// by Mirror().
 
 #include "tools/draw_pictures/heroine.h"
 #include "tools/draw_pictures/pixel_grid.h"
@@ -353,8 +354,6 @@ const Grid Crying = {
     "............................................................",
 };
 
-QImage Picture(const Grid& grid, QRgb bg) { return GridPicture(grid, HerInk, bg); }
-
 }  // namespace
 
 QImage Idol(QRgb bg)
@@ -385,8 +384,8 @@ QImage Left2(QRgb bg)
     return img;
 }
 
-QImage FrontSmiling() { return Picture(Smiling, IceBg); }
-QImage FrontJumping() { return Picture(Jumping, IceBg); }
-QImage FrontCrying() { return Picture(Crying, IceBg); }
+QImage FrontSmiling() { return GridPicture(Smiling, HerInk, IceBg); }
+QImage FrontJumping() { return GridPicture(Jumping, HerInk, IceBg); }
+QImage FrontCrying() { return GridPicture(Crying, HerInk, IceBg); }
 
 }  // namespace drawing
