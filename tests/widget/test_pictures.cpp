@@ -256,6 +256,30 @@ TEST(Pictures, LetteringKeepsItsDotsAndMargins)
     }
 }
 
+// A bubble stands 8 pixels left of the speaker's 60-pixel picture, above her:
+// its tail must end over her head, not beside her.
+TEST(Pictures, BubbleTailPointsDownAtTheSpeaker)
+{
+    const Holder bubbles[] = {Holder::Pic_C_Fight, Holder::Pic_C_Oh,   Holder::Pic_C_Happy,
+                              Holder::Pic_C_Great, Holder::Pic_C_Ouch, Holder::Pic_C_why};
+    const QRgb outside = qRgb(239, 255, 255);
+    for (Holder h : bubbles) {
+        SCOPED_TRACE(plomvik::HolderName(h).toStdString());
+        const QImage img = Load(plomvik::HolderName(h)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(img.isNull());
+        // the lowest row with anything on it holds the tip, and nothing else
+        std::vector<int> tip;
+        for (int y = img.height() - 1; y >= 0 && tip.empty(); --y)
+            for (int x = 0; x < img.width(); ++x)
+                if ((img.pixel(x, y) | 0xff000000u) != (outside | 0xff000000u)) tip.push_back(x);
+        ASSERT_FALSE(tip.empty());
+        for (int x : tip) {
+            EXPECT_GE(x, 44);
+            EXPECT_LE(x, 56);
+        }
+    }
+}
+
 // The middle column of the playfield runs through sky, horizon and every band of the track.
 TEST(Pictures, PlayfieldMiddleColumnShowsSkyAndTrackBands)
 {

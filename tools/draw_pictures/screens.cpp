@@ -7,20 +7,56 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace drawing {
 
 // ------------------------------------------------------------ speech bubbles
+
+// The bubble's oval, placed by hand as the half width of each row from the
+// top down to the middle one (the lower half mirrors it): the steps shrink
+// evenly from the flat top to the upright sides, so the outline has no nub.
+const int BubbleTop = 2, BubbleMiddle = 21, BubbleCentreX = 35;
+const int BubbleHalfWidth[] = {8, 13, 17, 20, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 32, 33, 33, 34, 34, 34};
+
+// The tail at the oval's lower right, pointing down at the speaker's head (the
+// bubble stands 8 pixels left of her picture): its top-left pixel lies at
+// (44, 37); w opens the oval's outline into it, and its tip is the one pixel
+// of row 47.
+const Grid BubbleTail = {
+    ".........wwwwwk",
+    ".....wwwwwwwwwk",
+    ".kwwwwwwwwwwwk.",
+    ".kwwwwwwwwwwk..",
+    "..kwwwwwwwwk...",
+    "..kwwwwwwwk....",
+    "...kwwwwwk.....",
+    "...kwwwwk......",
+    "....kwwk.......",
+    "....kwk........",
+    ".....k.........",
+};
 
 // The word is set as large as it goes while keeping at least two pixels of
 // white between its ink (and shadow) and the bubble's outline.
 QImage Bubble(const QString& word, QRgb colour, quint32 seed, QRgb shadow)
 {
     QImage img = Blank(73, 49, BubbleBg);
-    Parts b;
-    b.push_back(Polygon({{52, 30}, {70, 46}, {60, 27}}, White, 1));
-    b.push_back(Oval(35.5, 21.5, 34, 19.5, White, 1));
-    Draw(img, b, {0, 0});
+    const int rows = int(std::size(BubbleHalfWidth));
+    for (int i = 0; i < rows; ++i) {
+        const int hw = BubbleHalfWidth[i];
+        for (int y : {BubbleTop + i, 2 * BubbleMiddle - BubbleTop - i})
+            FillRect(img, BubbleCentreX - hw, y, BubbleCentreX + hw, y, White);
+    }
+    // the outline: every white pixel beside the background
+    const QImage filled = img;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            if (filled.pixel(x, y) != White) continue;
+            for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+                if (filled.pixel(x + d.x(), y + d.y()) != White) img.setPixel(x, y, Black);
+        }
+    PaintGrid(img, {44, 37}, BubbleTail, {{'k', Black}, {'w', White}});
     const QPointF centre(35.5, 21);
     const QPoint shadowOffset = shadow ? QPoint(1, 1) : QPoint();
     auto roomy = [&](const Lettering& l) {
