@@ -200,8 +200,8 @@ const Grid LargeIcon = {
 const Grid SmallIcon = {
     "........kkkk....",
     ".kk.kk..krrkkkk.",
-    "knkknk..kmmkrrk.",
-    "kfffffk.kffkmmk.",
+    "knkknk..krrkrrk.",
+    "kfffffk.kffkrrk.",
     "kfkffffkkffkffk.",
     "kfkffffnffffffbk",
     "kpfffffnfffffffk",
