@@ -2,6 +2,7 @@
 
 #include "tools/draw_pictures/heroine.h"
 #include "tools/draw_pictures/lettering.h"
+#include "tools/draw_pictures/pixel_grid.h"
 #include "tools/draw_pictures/raster.h"
 
 #include <algorithm>
@@ -11,6 +12,35 @@
 namespace drawing {
 
 // ------------------------------------------------------------ start lights
+
+// One lamp, placed by hand so both rings stay clean circles: the sunk grey rim
+// (lit at its lower right, where the hole's edge faces the light), the black
+// ring round the glass, the glass shaded at its lower right and a glint at its
+// upper left, large when lit and a faint speck when not.
+const Grid Lamp = {
+    ".......aaaaaaa........",
+    ".....aaaaaaaaaaa......",
+    "....aaaakkkkkaaaa.....",
+    "...aaakkfffffkkaaa....",
+    "..aakkfffffffffkkaa...",
+    ".aaakfffGGfffffskaaah.",
+    ".aakfffggfffffffskaah.",
+    "aaakffGGffffffffskaaah",
+    "aakffffffffffffffskaah",
+    "aakffffffffffffffskaah",
+    "aakfffffffffffffsskaah",
+    "aakfffffffffffffsskaah",
+    "aakffffffffffffssskaah",
+    "aaakffffffffffssskaaah",
+    ".aakfffffffffsssskaah.",
+    ".aaakffffffssssskaaah.",
+    "..aakkffssssssskkaah..",
+    "...aaakkssssskkaaahh..",
+    "....aaaakkkkkaaaahh...",
+    ".....aaaaaaaaaaahh....",
+    ".....hhaaaaaaahh......",
+    ".......hhhhhhh........",
+};
 
 QImage Signal(int lit)
 {
@@ -22,21 +52,18 @@ QImage Signal(int lit)
         FillRect(img, i, 29 - i, 74 - i, 29 - i, qRgb(88, 88, 96));
         FillRect(img, 74 - i, i, 74 - i, 29 - i, qRgb(88, 88, 96));
     }
-    const double xs[3] = {14.5, 37.5, 60.5};
+    const int centres[3] = {14, 37, 60};
     for (int i = 0; i < 3; ++i) {
         const bool red = i == 2;
         const bool on = i == lit;
         QRgb fill = red ? (on ? qRgb(255, 40, 40) : qRgb(100, 0, 0)) : (on ? qRgb(150, 150, 255) : qRgb(0, 0, 96));
         QRgb shade = red ? (on ? qRgb(220, 0, 0) : qRgb(72, 0, 0)) : (on ? qRgb(112, 112, 240) : qRgb(0, 0, 72));
-        Parts lamp;
-        lamp.push_back(Oval(0, 0, 11, 11, qRgb(96, 96, 104)));   // sunk rim
-        lamp.push_back(Shaded(Oval(0, 0, 9.5, 9.5, fill, 1), shade));
-        if (on) {
-            lamp.push_back(Oval(-3.5, -3.5, 2.4, 1.8, White, 0, -40));
-        } else {
-            lamp.push_back(Oval(-3.5, -3.5, 1.2, 0.9, Mix(fill, White, 0.35), 0, -40));
-        }
-        Draw(img, lamp, {xs[i], 15});
+        const Legend ink = {
+            {'a', qRgb(96, 96, 104)}, {'h', qRgb(232, 232, 236)}, {'k', Black}, {'f', fill}, {'s', shade},
+            {'G', on ? White : fill},                    // the glint's outer part, lit only
+            {'g', on ? White : Mix(fill, White, 0.35)},  // its core
+        };
+        PaintGrid(img, {centres[i] - 10, 4}, Lamp, ink);
     }
     return img;
 }
@@ -419,23 +446,46 @@ QImage MapStrip(int w)
     return img;
 }
 
-// The map marker: bent forward, seen from the side, skating to the right on
-// a red boot over a long grey blade.
+// The map marker, placed by hand: bent forward, seen from the side, skating
+// to the right. A round head with a small ear, an eye, a cheek and the nose at
+// the front, the body leaning into the stroke behind it, and one red boot on a
+// grey blade whose toe curls up. '.' leaves the strip's own colours.
+const Grid MarkerSkater = {
+    ".........................",
+    ".........................",
+    "...............kk........",
+    "..............kpfk.......",
+    "..............kffkkk.....",
+    "..........kk..kfffffk....",
+    "........kkffkkffffkffk...",
+    "......kkfffffdffffkffk...",
+    ".....kfffffffdfffffffk...",
+    "....kffffffffdfffffffpk..",
+    "...kfffffffffdfffffcfk...",
+    "..kfffffffffffdfffffk....",
+    "..kffffffffffffdkkkk.....",
+    ".kffffffffffffffk........",
+    ".kfffffffffffffsk........",
+    ".kfffffffffffssk.........",
+    "..kssfffffsssssk.........",
+    "..kssssssssskk...........",
+    "...kkkfffkk..............",
+    ".....krrrrk..............",
+    ".....krrrrkkk............",
+    ".....krrrrrrrk...........",
+    ".....kRRRRRRRRk.g........",
+    "....gggggggggggg.........",
+    ".........................",
+};
+const Legend MarkerInk = {
+    {'k', Black},  {'f', Fur},   {'s', FurShade},   {'d', FurStripe},  // the head's line against the body
+    {'p', Pink},   {'c', Blush}, {'r', Skate},      {'R', SkateShade}, {'g', Blade},
+};
+
 QImage MapMarker()
 {
     QImage img = MapStrip(25);
-    Parts p;
-    p.push_back(Rect(1, -1.2, 6.2, 0.9, Blade, GSkate + 10));
-    p.push_back(Rect(7.4, -2.1, 0.9, 0.9, Blade, GSkate + 10));  // the blade's toe curls up
-    p.push_back(Polygon({{-3.6, -2}, {5.4, -2}, {5.4, -4.4}, {1.6, -5}, {1.6, -8}, {-3.6, -8}}, Skate, GSkate));
-    p.push_back(Shaded(Oval(-1.5, -13, 6.5, 4.6, Fur, GBody, -22), FurShade));
-    p.push_back(Oval(-8, -15.5, 1.5, 1.3, Tail, GTail));
-    p.push_back(Shaded(Oval(5.8, -12.5, 3.8, 3.4, Fur, GBody), FurShade));
-    p.push_back(Shaded(Oval(3.8, -17, 1.8, 1.8, Fur, GBody), FurShade));
-    p.push_back(Rect(6.5, -13.5, 0.5, 0.5, Black));
-    p.push_back(Rect(9.5, -12, 0.5, 0.5, Pink));
-    p.push_back(Shaded(Oval(2.5, -9, 2.8, 1.3, Fur, GArm, 40), FurShade));
-    Draw(img, p, {11.5, 24});
+    PaintGrid(img, {0, 0}, MarkerSkater, MarkerInk);
     return img;
 }
 

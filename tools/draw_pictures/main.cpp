@@ -152,7 +152,9 @@ int main(int argc, char** argv)
     }
     for (const Picture& p : AllPictures()) {
         const QString path = args[1] + QLatin1Char('/') + p.name + QStringLiteral(".png");
-        if (!p.image.convertToFormat(QImage::Format_RGB32).save(path)) {
+        // every picture is opaque RGB but the icons, whose ground is transparent
+        const QImage::Format format = p.image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+        if (!p.image.convertToFormat(format).save(path)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }
