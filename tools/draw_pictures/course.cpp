@@ -628,7 +628,6 @@ QImage GoalBoard()
     }
     Draw(img, {Polygon(star, qRgb(255, 230, 0)), Oval(49.5, 31, 44, 19, qRgb(255, 245, 120))}, {0, 0});
     Draw(img, GoalLetters(qRgb(230, 0, 0), 5.8), {49.5, 31}, 0, 0.86);
-    Bolden(img);
     return img;
 }
 
