@@ -235,17 +235,17 @@ const BoardLetter BoardLetters[] = {
       "....##.....",
       "..........."}},
     {u'ゆ',
-     {".....##....",
-      ".######....",
-      "##..##.###.",
-      "##.##..#.##",
-      "##.##..#.##",
-      "##.##..#.##",
-      "##..###..##",
-      "##....####.",
-      "##.....##..",
-      "......##...",
-      ".....##...."}},
+     {"......##...",
+      "##....##...",
+      "##..#####..",
+      "##.##.##.##",
+      "##.#..##.##",
+      "##.#..##.##",
+      "###..###.##",
+      ".##.#####..",
+      ".....##....",
+      "....##.....",
+      "...##......"}},
     {u'き',
      {"...##......",
       "#########..",
@@ -502,15 +502,15 @@ QImage SnowCountryBoard()
     p.push_back(Shaded(Oval(0, -16, 17, 16, qRgb(210, 0, 0), GBody), qRgb(150, 0, 0)));
     p.push_back(Rect(0, -14, 1.0, 13, White));               // the coat's front edge
     p.push_back(Shaded(Oval(0, -34, 11, 10, Fur, GTail), FurShade));
-    p.push_back(Oval(-4, -34.5, 1.3, 1.8, Black));
-    p.push_back(Oval(4, -34.5, 1.3, 1.8, Black));
-    p.push_back(Oval(0, -31.5, 1.2, 0.9, Pink));
-    p.push_back(Oval(-7, -31.5, 2, 1.2, Blush));
-    p.push_back(Oval(7, -31.5, 2, 1.2, Blush));
+    p.push_back(Oval(0, -30.5, 1.2, 0.9, Pink));
+    p.push_back(Oval(-7, -30.5, 2, 1.2, Blush));
+    p.push_back(Oval(7, -30.5, 2, 1.2, Blush));
     p.push_back(Rect(0, -25, 10, 2, qRgb(255, 255, 255), GArm));  // white scarf
     Append(p, KnitHat(-39, 11, qRgb(220, 0, 0), White));
     Draw(img, p, {36, 61});
     Bolden(img);
+    // her eyes after the widening, which would run them into the hat's brim
+    for (int x : {31, 39}) FillRect(img, x, 27, x + 1, 28, Black);
     PaintBoardText(img, {80, 3}, u"ゆきまつり", {0, BoardLetterSize + 1}, qRgb(255, 230, 0));
     return img;
 }
@@ -541,6 +541,8 @@ QImage SnowmanAndFriend()
 
     PaintGrid(img, {66, 53}, SmallSpectator, SmallInk);
     PaintGrid(img, {68, 47}, SmallKnitHat, SmallInk);
+    // the snowman's lines all widen; his small friend, placed by hand, only
+    // grows her outline
     Bolden(img, {0, 0, 60, 80});
     BoldenOutline(img, {60, 0, 40, 80}, White);
     return img;
