@@ -322,11 +322,14 @@ Parts Spectator()
 {
     const QRgb bellyShade = qRgb(200, 214, 240);
     Parts p;
-    for (int s : {-1, 1}) p.push_back(Shaded(Oval(s * 19.5, -38, 4.5, 8.5, Fur, GArm, s * 35), FurShade));
+    for (int s : {-1, 1}) {
+        p.push_back(Shaded(Oval(s * 20.5, -42, 4.5, 9.5, Fur, GArm, s * 28), FurShade));
+        p.push_back(Oval(s * 24.5, -50, 3.6, 3.2, Tail, GArm));  // the paw
+    }
     for (int s : {-1, 1}) p.push_back(Shaded(Oval(s * 14, -49, 6, 6, Fur, GBody), FurShade));
     p.push_back(Shaded(Oval(0, -28, 21, 23.5, Fur, GBody), FurShade));
     for (int s : {-1, 1}) p.push_back(Oval(s * 14, -50, 3, 3, Pink));
-    p.push_back(Shaded(Oval(0, -19.5, 13.5, 12.5, White), bellyShade));
+    p.push_back(Shaded(Oval(0, -15.5, 13.5, 10.5, White), bellyShade));
     for (int s : {-1, 1}) {
         p.push_back(Arc(s * 7.5, -32.5, 3.4, 3, 1.2, -1, Black));
         p.push_back(Oval(s * 13, -27, 3, 1.8, Blush));
@@ -557,8 +560,8 @@ QImage Cheering()
     ShadowOval(img, 36, 76, 20, 3.5);
     // behind: waving a small red flag
     Parts b = Spectator();
-    b.push_back(Line({22, -44}, {24, -72}, 2.2, qRgb(120, 64, 16), GArm));
-    b.push_back(Polygon({{24, -72}, {38, -67}, {24.5, -60}}, qRgb(230, 0, 0), GHat));
+    b.push_back(Line({24.5, -47}, {25.5, -78}, 2.6, qRgb(120, 64, 16)));  // no edge: it would hide the wood
+    b.push_back(Polygon({{24.5, -78}, {6, -71}, {24.5, -63}}, qRgb(230, 0, 0), GHat));
     Draw(img, b, {70, 64}, 0, 0.8);
     // in front: facing the viewer, smiling, arms thrown up
     Draw(img, Spectator(), {36, 76.5}, 0, 1.04);
@@ -637,12 +640,50 @@ QImage GoalBoard()
 // picture sits in the hole without a seam.
 const QRgb HoleWater = qRgb(128, 255, 255);
 
-// A drop of water in the air: a round drop in a two-pixel black edge.
-void Drop(Parts& d, QPointF at, double r)
-{
-    d.push_back(Oval(at.x(), at.y(), r + 2, r * 1.2 + 2, Black));
-    d.push_back(Oval(at.x(), at.y(), r, r * 1.2, qRgb(200, 250, 255)));
-}
+// A drop of water flying up, in a two-pixel black edge.
+const Grid FlyingDrop = {
+    "...kk...",
+    "..kkkk..",
+    ".kkwwkk.",
+    "kkwwwwkk",
+    "kkwWwwkk",
+    "kkwwwwkk",
+    ".kkwwkk.",
+    "..kkkk..",
+};
+
+// The crown of water thrown up from the middle of the hole, placed by hand.
+const Grid SplashCrown = {
+    "..................kkkk..................",
+    ".................kkwwkk.................",
+    ".......kk........kkwwkk........kk.......",
+    ".......kkk......kkwwwwkk......kkk.......",
+    ".......kkwk.....kkwwwwkk.....kwkk.......",
+    ".......kkwkk....kkwwwwkk....kkwkk.......",
+    ".......kkwwkk..kkwwwwwwkk..kkwwkk.......",
+    ".k.....kkwwwkk.kkwwwwwwkk.kkwwwkk.....k.",
+    ".kk....kkwwwwkkkwwwwwwwwkkkwwwwkk....kk.",
+    ".kkk...kkwwwwwkkwwwwwwwwkkwwwwwkk...kkk.",
+    ".kkwk..kkwwwwwwwwwwwwwwwwwwwwwwkk..kwkk.",
+    ".kkwkk.kkwwwwwwwwwwwwwwwwwwwwwwkk.kkwkk.",
+    ".kkwwkkkwwwwwwwwwwwwwwwwwwwwwwwwkkkwwkk.",
+    ".kkwwwkwwwwwwwwwwwwwwwwwwwwwwwwwwkwwwkk.",
+    "kkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwkk",
+    "kkwwwwwwwccccccccccccccccccccccwwwwwwwkk",
+    "kkwwwwccccccccccccccccccccccccccccwwwwkk",
+    "kkwwwccccccccccccccccccccccccccccccwwwkk",
+    "kkwwwwccccccccccccccccccccccccccccwwwwkk",
+    "kkwwwwwwwccccccccccccccccccccccwwwwwwwkk",
+    "kkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwkk",
+    ".kkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwkk.",
+    ".kkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwkk.",
+    "..kkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwkk..",
+    "...kkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwkkk...",
+    "....kkkkkwwwwwwwwwwwwwwwwwwwwwwkkkkk....",
+    ".......kkkkkkwwwwwwwwwwwwwwkkkkkk.......",
+    "..........kkkkkkkkkkkkkkkkkkkk..........",
+    "..............kkkkkkkkkkkk..............",
+};
 
 QImage Hole(bool splash)
 {
@@ -656,28 +697,10 @@ QImage Hole(bool splash)
         // rings spreading over the water round a crown of water thrown up
         // from the middle, drops flying off the tips of the crown
         Draw(img, {Arc(50, 48, 22, 7.5, 2, 1, White), Arc(50, 49, 31, 10.5, 2, 1, glint)}, {0, 0});
-        const QRgb splashWater = qRgb(176, 244, 255);
-        QImage crown = img.copy();
-        Parts d;
-        for (int back = 1; back >= 0; --back)
-            for (int k = -2; k <= 2; ++k) {
-                const double x = k * (back ? 7 : 8) + (back ? 3.5 : 0);
-                if (back && k == 2) continue;
-                const double baseY = back ? 42 : 47;
-                const double height = (back ? 17 : 21) - std::abs(k) * 3;
-                const QPointF tip(50 + x * 1.45, baseY - height);
-                d.push_back(Polygon({{50 + x - 4.5, baseY}, tip, {50 + x + 4.5, baseY}}, splashWater, GDrop));
-            }
-        d.push_back(Oval(50, 46, 21, 5, splashWater, GDrop));
-        d.push_back(Oval(50, 45, 16, 2.6, HoleWater));
-        Draw(crown, d, {0, 0});
-        Bolden(crown);
-        img = crown;
-        Parts drops;
-        Drop(drops, {50, 9}, 2.6);  // the drop rising from the middle
-        const QPointF flying[] = {{30, 8}, {70, 8}, {14, 14}, {86, 14}};
-        for (QPointF q : flying) Drop(drops, q, 1.8);
-        Draw(img, drops, {0, 0});
+        const Legend water = {{'k', Black}, {'w', qRgb(176, 244, 255)}, {'c', HoleWater}, {'W', White}};
+        PaintGrid(img, {30, 21}, SplashCrown, water);
+        PaintGrid(img, {46, 6}, FlyingDrop, water);  // the drop rising from the middle
+        for (QPoint at : {QPoint(26, 5), QPoint(66, 5), QPoint(10, 11), QPoint(82, 11)}) PaintGrid(img, at, FlyingDrop, water);
     }
     return img;
 }
