@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <iterator>
 #include <string_view>
 
@@ -66,19 +67,26 @@ void Bolden(QImage& img, QRect area)
 
 void Bolden(QImage& img) { Bolden(img, img.rect()); }
 
-// For small figures, whose inner lines would run together if widened: only
-// the outer outline grows, by one pixel out into the ground `bg`.
-void BoldenOutline(QImage& img, QRect area, QRgb bg)
+// Small figures placed by hand, whose inner lines would run together if
+// widened: they are painted on a layer of their own and only their outer
+// outline grows, by one pixel out into what lies around them.
+struct Placed {
+    QPoint at;
+    const Grid* grid;
+};
+
+void PaintOutlined(QImage& img, const Legend& legend, std::initializer_list<Placed> grids)
 {
-    const QImage before = img.copy();
-    area &= img.rect();
-    auto black = [&](QPoint p) { return area.contains(p) && (before.pixel(p) & 0xffffffu) == (Black & 0xffffffu); };
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if ((before.pixel(x, y) & 0xffffffu) != (bg & 0xffffffu)) continue;
+    const QRgb clear = qRgb(1, 2, 3);
+    QImage layer = Blank(img.width(), img.height(), clear);
+    for (const Placed& g : grids) PaintGrid(layer, g.at, *g.grid, legend);
+    auto black = [&](QPoint p) { return layer.rect().contains(p) && (layer.pixel(p) & 0xffffffu) == 0; };
+    for (int y = 0; y < layer.height(); ++y)
+        for (int x = 0; x < layer.width(); ++x) {
             const QPoint p(x, y);
-            if (black(p + QPoint(1, 0)) || black(p - QPoint(1, 0)) || black(p + QPoint(0, 1)) || black(p - QPoint(0, 1)))
-                img.setPixel(x, y, Black);
+            if (layer.pixel(p) != clear) img.setPixel(p, layer.pixel(p));
+            else if (black(p + QPoint(1, 0)) || black(p - QPoint(1, 0)) || black(p + QPoint(0, 1)) || black(p - QPoint(0, 1)))
+                img.setPixel(p, Black);
         }
 }
 
@@ -472,15 +480,14 @@ QImage KingdomBoard()
 {
     const QRgb green = qRgb(0, 136, 56);
     QImage img = Board(green, true, 63);
+    Bolden(img);
     FillRect(img, 3, 3, 96, 33, Black);
     FillRect(img, 5, 5, 94, 31, qRgb(255, 250, 224));
     const QRgb red = qRgb(220, 0, 0);
     const QPoint step(BoardLetterSize + 2, 0);
     PaintBoardText(img, {6, 6}, u"みんべる王国へ", step, red);
     PaintBoardText(img, {18, 19}, u"ようこそ！", step, red);
-    PaintGrid(img, {39, 38}, SmallSpectator, SmallInk);
-    PaintGrid(img, {45, 36}, SmallCrown, SmallInk);
-    BoldenOutline(img, {30, 34, 40, 28}, green);
+    PaintOutlined(img, SmallInk, {{{39, 38}, &SmallSpectator}, {{45, 36}, &SmallCrown}});
     return img;
 }
 
@@ -532,22 +539,23 @@ QImage SnowmanAndFriend()
     s.push_back(Oval(-5, -39, 1.5, 1.8, Black));
     s.push_back(Oval(5, -39, 1.5, 1.8, Black));
     s.push_back(Oval(0, -35.5, 1.4, 1.1, Pink));
-    for (int side : {-1, 1}) {
-        s.push_back(Line({side * 3.0, -34.5}, {side * 12.0, -36.5}, 0.9, Black));
-        s.push_back(Line({side * 3.0, -33.5}, {side * 12.0, -32.5}, 0.9, Black));
-    }
     s.push_back(Shaded(Polygon({{-8, -46}, {-6, -56}, {6, -56}, {8, -46}}, qRgb(220, 0, 0), 2), qRgb(160, 0, 0)));
     s.push_back(Rect(0, -46.5, 9, 1.2, qRgb(160, 0, 0), 2));
     s.push_back(Oval(-2, -14, 1.3, 1.3, qRgb(60, 60, 60)));
     s.push_back(Oval(-2, -8, 1.3, 1.3, qRgb(60, 60, 60)));
     Draw(img, s, {34, 74.5});
 
-    PaintGrid(img, {66, 53}, SmallSpectator, SmallInk);
-    PaintGrid(img, {68, 47}, SmallKnitHat, SmallInk);
     // the snowman's lines all widen; his small friend, placed by hand, only
     // grows her outline
-    Bolden(img, {0, 0, 60, 80});
-    BoldenOutline(img, {60, 0, 40, 80}, White);
+    Bolden(img);
+    // whiskers one pixel thin, two a side so that one of them stays when shrunk
+    for (int side : {-1, 1})
+        for (int k = 0; k <= 9; ++k) {
+            const int x = side > 0 ? 37 + k : 30 - k;  // mirrored about the middle, 33.5
+            Put(img, x, 40 - k / 4, Black);
+            Put(img, x, 42 + k / 5, Black);
+        }
+    PaintOutlined(img, SmallInk, {{{66, 53}, &SmallSpectator}, {{68, 47}, &SmallKnitHat}});
     return img;
 }
 
