@@ -329,6 +329,43 @@ TEST(Pictures, BubbleTailPointsDownAtTheSpeaker)
     }
 }
 
+// The race shows a hole shrunk without smoothing: its rim must still hold the
+// water in down to half its size (a thin rim falls apart into dashes), and the
+// water is the water the heroine sinks into, so her picture fits the hole.
+TEST(Pictures, HoleRimHoldsAtHalfSizeAndItsWaterIsTheSinkingWater)
+{
+    const QRgb water = qRgb(128, 255, 255);
+    for (Holder h : {Holder::Ima_Haz_Hall1, Holder::Ima_Haz_Hall2}) {
+        SCOPED_TRACE(plomvik::HolderName(h).toStdString());
+        const QImage full = Load(plomvik::HolderName(h)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(full.size(), QSize(100, 80));
+        EXPECT_EQ(full.pixel(20, 45) | 0xff000000u, water | 0xff000000u);
+        for (QSize size : {QSize(75, 60), QSize(55, 44), QSize(50, 40)}) {
+            SCOPED_TRACE(size.width());
+            const QImage img = full.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            const int w = img.width(), hgt = img.height();
+            // flood the ground from the corner across everything but black
+            std::vector<char> wet(size_t(w * hgt), 0);
+            std::vector<QPoint> todo = {{0, 0}};
+            wet[0] = 1;
+            while (!todo.empty()) {
+                const QPoint p = todo.back();
+                todo.pop_back();
+                for (QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint n = p + d;
+                    if (!img.rect().contains(n) || wet[size_t(n.y() * w + n.x())]) continue;
+                    if ((img.pixel(n) & 0xffffffu) == 0) continue;
+                    wet[size_t(n.y() * w + n.x())] = 1;
+                    todo.push_back(n);
+                }
+            }
+            const QPoint inside(w / 5, hgt * 45 / 80);
+            EXPECT_EQ(img.pixel(inside) | 0xff000000u, water | 0xff000000u);
+            EXPECT_FALSE(wet[size_t(inside.y() * w + inside.x())]) << "the ground runs into the water";
+        }
+    }
+}
+
 // The middle column of the playfield runs through sky, horizon and every band of the track.
 TEST(Pictures, PlayfieldMiddleColumnShowsSkyAndTrackBands)
 {
