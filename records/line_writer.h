@@ -27,10 +27,20 @@ void AppendRecordLine(QByteArray& bytes, const QString& line);
 
 // The game's own writer: the whole file goes to a temporary file beside the
 // target, renamed over it on Commit. In a folder where no temporary file can be
-// made, an existing file is written in place and put back as it was when the
-// medium refuses part of the new content. A folder, pipe or device standing in
-// the file's place is never written to.
-std::unique_ptr<LineWriter> MakeSaveFileWriter(const QString& path);
+// made, an existing file is written in place under an exclusive lock, in one
+// write of the whole book, then cut to length; when the medium refuses any of
+// it the former bytes are put back. A folder, pipe or device standing in the
+// file's place is never written to. A save that finds the file locked by
+// another waits up to lockWaitMs for it, then fails.
+constexpr int RecordLockWaitMs = 3000;
+std::unique_ptr<LineWriter> MakeSaveFileWriter(const QString& path, int lockWaitMs = RecordLockWaitMs);
+
+#ifdef Q_OS_UNIX
+// Opens path the way the record file is always opened: without blocking, so a
+// pipe in its place cannot hold the game up, and only when that very descriptor
+// is a regular file. The descriptor, or -1 with errno set (ENOENT: no file).
+int OpenRegularFile(const QString& path, int access);
+#endif
 
 // The same lines into memory: Commit hands the whole file to out.
 std::unique_ptr<LineWriter> MakeMemoryWriter(QByteArray& out);
