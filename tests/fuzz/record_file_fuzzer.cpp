@@ -23,24 +23,27 @@ bool IsFlag(int16_t v) { return v == 0 || v == -1; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir dir;
-    static const bool inDir = QDir::setCurrent(dir.path());
-    Require(inDir);
-
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
     const plomvik::RecordFileContent parsed = plomvik::ParseRecordFile(bytes);
     Require(parsed.LinesRead >= 0 && parsed.LinesRead <= plomvik::RecordFileLines);
     Require(parsed.Failed || parsed.LinesRead == plomvik::RecordFileLines);
 
-    QFile file(QStringLiteral("pv1mem"));
-    Require(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-    file.close();
-
+    // The game reads "pv1mem" in the working folder. Only the write and the
+    // start-up run in a folder of their own: the folder is given back before
+    // any check, so the fuzzer's relative corpus and crash paths stay right.
+    static QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    Require(dir.isValid() && QDir::setCurrent(dir.path()));
     plomvik::test::FakePlatform platform;
     plomvik::RecordBook book;
     plomvik::Form1 form(book, platform);
+    QFile file(QStringLiteral("pv1mem"));
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    file.close();
     form.StartUp();
+    Require(QDir::setCurrent(before));
+    Require(written);
+
     const plomvik::GameState& s = form.state;
     Require(IsFlag(s.ExcellentBeginner) && IsFlag(s.ExcellentIntermediate) && IsFlag(s.ExcellentAdvanced));
     // A damaged file is reported once, a whole one not at all.
