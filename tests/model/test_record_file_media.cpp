@@ -5,8 +5,10 @@
 #include "record_file_fixture.h"
 
 #include <QElapsedTimer>
+#include <cstdio>
 #include <fcntl.h>
 #include <functional>
+#include <grp.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -100,7 +102,7 @@ protected:
     }
     static void BecomePlayer()
     {
-        if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(90);
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(90);
     }
 };
 
@@ -187,7 +189,7 @@ TEST_F(RecordMediaTest, DyingAtAnyWriteInPlaceLeavesOneWholeBook)
         const qint64 sizes[] = {c.formerFile.size(), c.newFile.size()};
         std::vector<rlim_t> limits = {0, 1, 2, 16, 40, 64, 100};
         for (qint64 size : sizes)
-            for (qint64 near : {size - 1, size, size + 1}) limits.push_back(rlim_t(near));
+            for (qint64 near : {size / 2, size - 1, size, size + 1}) limits.push_back(rlim_t(near));
         for (rlim_t limit : limits) {
             SCOPED_TRACE(std::string(c.name) + ", size limit " + std::to_string(limit));
             SetFolderMode(0700);
@@ -214,6 +216,7 @@ TEST_F(RecordMediaTest, DyingAtAnyWriteInPlaceLeavesOneWholeBook)
             const bool asNew = SameContent(read, ParseRecordFile(c.newFile));
             EXPECT_FALSE(read.Failed);
             EXPECT_TRUE(asFormer || asNew);
+            EXPECT_TRUE(LoadedGame().p.messages.empty());  // the next start-up finds nothing amiss
             if (exit == 0) {
                 EXPECT_TRUE(asNew);
             } else if (exit == 1) {
@@ -253,9 +256,9 @@ TEST_F(RecordMediaTest, AnInPlaceSaveWaitsWhileAnotherHoldsTheFile)
             if (!f.Ended && p.messages.size() == 1 && p.messages[0].prompt == Damaged) return 1;
             return 2;
         });
-        // Holding the file a while longer than the shortened wait, or well within the usual one.
+        // Holding the file half a second: longer than the shortened wait, well within the usual one.
         int status = 0;
-        for (int step = 0; step < 40 && waitpid(child, &status, WNOHANG) == 0; ++step) usleep(10'000);
+        for (int step = 0; step < 50 && waitpid(child, &status, WNOHANG) == 0; ++step) usleep(10'000);
         const bool waited = waitpid(child, &status, WNOHANG) == 0;
         EXPECT_EQ(waited, releasedInTime);
         EXPECT_EQ(ReadAll("pv1mem"), former);
@@ -264,6 +267,65 @@ TEST_F(RecordMediaTest, AnInPlaceSaveWaitsWhileAnotherHoldsTheFile)
         EXPECT_EQ(exit, releasedInTime ? 0 : 1);
         EXPECT_EQ(ReadAll("pv1mem"), releasedInTime ? saved : former);
     }
+}
+
+// A named pipe swapped in and out for the file while the game saves, so that
+// some save looks at the name as a file and opens the pipe: no save may hang
+// on it or write into it, and the file under either name stays one whole book.
+TEST_F(RecordMediaTest, APipeSwappedInForTheFileNeverHoldsUpTheSave)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "swapping names in a folder the player cannot write to takes root";
+    const QByteArray saved = FileWith({{1, "500"}, {2, "s"}, {3, "2026-12-21"}, {28, "9"}});
+    WriteAll("pv1mem", former);
+    ASSERT_EQ(mkfifo("other", 0666), 0);
+    ASSERT_EQ(chown("other", Nobody, Nobody), 0);
+    MakeFolderReadOnly();
+
+    // The game starts up from the file, then the names begin to swap.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t game = StartChild([&] {
+        close(ready[0]);
+        BecomePlayer();
+        LoadedGame g;
+        auto& [p, b, f] = g;
+        b.Table[0][0] = Row(500, "s", QDate(2026, 12, 21));
+        const bool loaded = p.messages.empty() && write(ready[1], "+", 1) == 1;
+        close(ready[1]);
+        if (!loaded) return 2;
+        int saves = 0;
+        for (int i = 0; i < 300; ++i) saves += f.WriteRecordFile() ? 1 : 0;
+        return saves > 0 && size_t(300 - saves) == p.messages.size() ? 0 : 1;
+    });
+    close(ready[1]);
+    char started = 0;
+    const bool loaded = read(ready[0], &started, 1) == 1;
+    close(ready[0]);
+    const pid_t swapper = StartChild([] {
+        for (;;) renameat2(AT_FDCWD, "pv1mem", AT_FDCWD, "other", RENAME_EXCHANGE);
+        return 0;
+    });
+    int status = 0;
+    bool done = false;
+    for (int step = 0; step < 1000 && !done; ++step) {
+        done = waitpid(game, &status, WNOHANG) == game;
+        if (!done) usleep(10'000);
+    }
+    kill(swapper, SIGKILL);
+    ExitOf(swapper);
+    if (!done) {
+        kill(game, SIGKILL);
+        ExitOf(game);
+    }
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(done) << "a save hung on the pipe";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    struct stat first{}, second{};
+    ASSERT_EQ(lstat("pv1mem", &first), 0);
+    ASSERT_EQ(lstat("other", &second), 0);
+    EXPECT_NE(S_ISFIFO(first.st_mode), S_ISFIFO(second.st_mode));
+    EXPECT_EQ(ReadAll(S_ISREG(first.st_mode) ? "pv1mem" : "other"), saved);
 }
 
 // What start-up reads without complaint, the quit writes back as it was read:
