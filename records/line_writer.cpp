@@ -44,8 +44,12 @@ namespace {
 // at Commit, where every failure can still leave the former file alone.
 class GatheringWriter : public LineWriter {
 public:
+    // A line the reader would not take back whole would cost every line after
+    // it at the next start-up, so it fails the write and the former file stays.
     bool WriteLine(const QString& line) override
     {
+        const QByteArray text = RecordTextToBytes(line);
+        if (text.size() > RecordLineMaxBytes || text.contains('\n')) return false;
         AppendRecordLine(bytes_, line);
         return true;
     }

@@ -14,7 +14,8 @@ public:
     virtual ~LineWriter() = default;
     // Prepares the file for writing; false when it cannot be written.
     virtual bool Open() = 0;
-    // Writes the text and a line end.
+    // Writes the text and a line end; false when the line cannot be written, or
+    // could not be read back as one line (a line end in it, longer than any line).
     virtual bool WriteLine(const QString& line) = 0;
     // Puts what was written in place of the former file. A writer destroyed
     // without a successful Commit leaves the former file as it was.
