@@ -271,7 +271,7 @@ TEST_F(RecordMediaTest, AnInPlaceSaveWaitsWhileAnotherHoldsTheFile)
 
 // A named pipe swapped in and out for the file while the game saves, so that
 // some save looks at the name as a file and opens the pipe: no save may hang
-// on it or write into it, and the file under either name stays one whole book.
+// on it, each is a save or the message, and the file holds the saved book.
 TEST_F(RecordMediaTest, APipeSwappedInForTheFileNeverHoldsUpTheSave)
 {
     if (geteuid() != 0) GTEST_SKIP() << "swapping names in a folder the player cannot write to takes root";
