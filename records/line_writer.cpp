@@ -9,7 +9,6 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -98,24 +97,11 @@ bool ReadAllAt(int fd, QByteArray& bytes, off_t offset)
     }
     return true;
 }
-
-// Waits for the exclusive lock in small steps, at most waitMs. Another game
-// holds it only while it rewrites the file, a few milliseconds.
-bool LockWithin(int fd, int waitMs)
-{
-    constexpr int StepMs = 10;
-    for (int waited = 0;; waited += StepMs) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
-        if (errno != EWOULDBLOCK && errno != EINTR) return false;
-        if (waited >= waitMs) return false;
-        ::usleep(StepMs * 1000);
-    }
-}
 #endif
 
 class SaveFileWriter : public GatheringWriter {
 public:
-    SaveFileWriter(const QString& path, int lockWaitMs) : save_(path), path_(path), lockWaitMs_(lockWaitMs) {}
+    SaveFileWriter(const QString& path, FileLock lockFile) : save_(path), path_(path), lockFile_(std::move(lockFile)) {}
 #ifdef Q_OS_UNIX
     ~SaveFileWriter() override
     {
@@ -162,7 +148,7 @@ private:
     bool CommitInPlace()
     {
 #ifdef Q_OS_UNIX
-        const bool ok = fd_ >= 0 && LockWithin(fd_, lockWaitMs_) && RewriteLocked();
+        const bool ok = fd_ >= 0 && lockFile_ && lockFile_(fd_) && RewriteLocked();
         if (fd_ >= 0) ::close(fd_);  // and with it the lock
         fd_ = -1;
         return ok;
@@ -209,14 +195,14 @@ private:
 
     QSaveFile save_;  // its destructor drops the temporary file unless committed
     QString path_;
-    int lockWaitMs_;
+    FileLock lockFile_;
 };
 
 }  // namespace
 
-std::unique_ptr<LineWriter> MakeSaveFileWriter(const QString& path, int lockWaitMs)
+std::unique_ptr<LineWriter> MakeSaveFileWriter(const QString& path, FileLock lockFile)
 {
-    return std::make_unique<SaveFileWriter>(path, lockWaitMs);
+    return std::make_unique<SaveFileWriter>(path, std::move(lockFile));
 }
 
 std::unique_ptr<LineWriter> MakeMemoryWriter(QByteArray& out)

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace plomvik {
@@ -31,10 +32,10 @@ void AppendRecordLine(QByteArray& bytes, const QString& line);
 // made, an existing file is written in place under an exclusive lock, in one
 // write of the whole book, then cut to length; when the medium refuses any of
 // it the former bytes are put back. A folder, pipe or device standing in the
-// file's place is never written to. A save that finds the file locked by
-// another waits up to lockWaitMs for it, then fails.
-constexpr int RecordLockWaitMs = 3000;
-std::unique_ptr<LineWriter> MakeSaveFileWriter(const QString& path, int lockWaitMs = RecordLockWaitMs);
+// file's place is never written to. The lock comes from lockFile, which does
+// any waiting for another game to let go (the platform's); not had, the save fails.
+using FileLock = std::function<bool(int fd)>;
+std::unique_ptr<LineWriter> MakeSaveFileWriter(const QString& path, FileLock lockFile);
 
 #ifdef Q_OS_UNIX
 // Opens path the way the record file is always opened: without blocking, so a

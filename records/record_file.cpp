@@ -117,7 +117,8 @@ void Form1::ReadRecordFile()
 bool Form1::WriteRecordFile()
 {
     std::unique_ptr<LineWriter> writer =
-        OpenLineWriter ? OpenLineWriter(book_.RecordFilePath) : MakeSaveFileWriter(book_.RecordFilePath);
+        OpenLineWriter ? OpenLineWriter(book_.RecordFilePath)
+                       : MakeSaveFileWriter(book_.RecordFilePath, [this](int fd) { return platform_.LockFile(fd); });
     bool ok = writer && writer->Open();
     for (const auto& level : book_.Table) {
         for (const RecordEntry& row : level) {

@@ -389,7 +389,7 @@ TEST_F(RecordFileTest, AWriteThatFailsPartWayLeavesTheFormerFileByteForByte)
         f.Form_Load();
         f.state.RecordsChanged = FlagSet;
         b.Table[0][0] = Row(500, "s", D1);
-        f.OpenLineWriter = FailingAt(failAt);
+        f.OpenLineWriter = FailingAt(failAt, p);
 
         f.mnuEnd_Click();
         EXPECT_EQ(ReadAll("pv1mem"), former);

@@ -2,6 +2,7 @@
 // player may not write to, and things that are no file in the file's place.
 // The game's own writer and reader are used throughout, not a stand-in.
 
+#include "app/file_lock.h"
 #include "record_file_fixture.h"
 
 #include <QElapsedTimer>
@@ -229,7 +230,8 @@ TEST_F(RecordMediaTest, DyingAtAnyWriteInPlaceLeavesOneWholeBook)
 }
 
 // Two games saving in such a folder at once: the second waits for the first to
-// be done with the file, then writes its own book whole.
+// be done with the file, then writes its own book whole. The wait is the real
+// platform's, in real time.
 TEST_F(RecordMediaTest, AnInPlaceSaveWaitsWhileAnotherHoldsTheFile)
 {
     const QByteArray saved = FileWith({{1, "500"}, {2, "s"}, {3, "2026-12-21"}, {28, "9"}});
@@ -248,7 +250,8 @@ TEST_F(RecordMediaTest, AnInPlaceSaveWaitsWhileAnotherHoldsTheFile)
             BecomePlayer();
             LoadedGame g;
             auto& [p, b, f] = g;
-            if (!releasedInTime) f.OpenLineWriter = [](const QString& path) { return MakeSaveFileWriter(path, 200); };
+            const int waitMs = releasedInTime ? RecordLockWaitMs : 200;
+            p.lockFile = [waitMs](int fd) { return LockFileWithin(fd, waitMs); };
             b.Table[0][0] = Row(500, "s", QDate(2026, 12, 21));
             f.state.RecordsChanged = FlagSet;
             f.mnuEnd_Click();
