@@ -36,39 +36,6 @@ QImage FlatView(QRgb bg, QRgb soleColour)
     return img;
 }
 
-// Toppling over: the body falling away to the right, the left skate kicked up.
-QImage LeftD1()
-{
-    QImage img = Blank(60, 45, IceBg);
-    ShadowOval(img, 33, 40.5, 21, 3.2);
-    BackPose p;
-    p.feet = {Foot{-11, 5, -40, true}, Foot{5}};
-    Draw(img, HamsterBack(p), {15, 37}, 58, 0.92);
-    return img;
-}
-
-// Fallen on her side, seen from behind: the body flat along the ice, head to
-// the left, both legs sticking out to the right with the skates on them.
-QImage LeftD3()
-{
-    QImage img = Blank(60, 45, IceBg);
-    ShadowOval(img, 29, 40, 27, 3.2);
-    Parts p;
-    for (double y : {-14.0, -4.0}) {
-        p.push_back(Line({10, y * 0.6 - 4}, {20, y}, 4.6, Fur, GBody));
-        Append(p, SkateBoot(22.5, y, -90));
-    }
-    p.push_back(Shaded(Oval(-17.5, -18.5, 3.6, 3.6, Fur, GBody), FurShade));
-    p.push_back(Shaded(Oval(-20.5, -5, 3.2, 3.2, Fur, GBody), FurShade));
-    p.push_back(Shaded(Oval(-3, -16, 4.5, 3, Fur, GArm, -20), FurShade));
-    p.push_back(Shaded(Oval(-2, -9, 19, 9, Fur, GBody), FurShade));
-    p.push_back(Hairline({-15, -11}, {8, -11}, FurStripe));
-    p.push_back(Oval(15, -8, 2.1, 2.6, Tail, GTail));
-    p.push_back(Shaded(Oval(-4, -0.5, 4.5, 2.2, Fur, GArm, 8), FurShade));
-    Draw(img, p, {28, 40});
-    return img;
-}
-
 QImage Crush(bool wailing)
 {
     FrontPose f;
@@ -87,42 +54,6 @@ QImage Crush(bool wailing)
     QImage img = Blank(60, 45, IceBg);
     ShadowOval(img, 30, 41, 19, 3);
     Draw(img, HamsterFront(f), {30, 42});
-    return img;
-}
-
-QImage SunkInHole()
-{
-    const QRgb water = qRgb(128, 255, 255);
-    QImage img = Blank(60, 45, IceBg);
-    Draw(img, HamsterBack({}), {30, 52});
-    const int line = 31;
-    Dice dice(7);
-    for (int y = line; y < 45; ++y)
-        for (int x = 0; x < 60; ++x) img.setPixel(x, y, water);
-    // ripples round her shoulders and a white rim of broken ice at the top
-    for (int x = 0; x < 60; ++x) Put(img, x, line, (x > 12 && x < 47) ? Black : White);
-    Draw(img, {Arc(30, 31, 22, 4, 1, 1, White), Arc(30, 33, 27, 6.5, 1, 1, White)}, {0, 0});
-    for (int i = 0; i < 6; ++i) Put(img, 4 + dice.Below(52), 38 + dice.Below(6), White);
-    Draw(img, {Oval(0, 0, 1.4, 2, Tear, GDrop, -30), Oval(8, -3, 1.2, 1.8, Tear, GDrop, 30)}, {10, 25});
-    Draw(img, {Oval(0, 0, 1.4, 2, Tear, GDrop, 30), Oval(-7, -4, 1.2, 1.8, Tear, GDrop, -30)}, {50, 24});
-    return img;
-}
-
-QImage UpsideDown()
-{
-    // arms flung wide and eyes squeezed shut, so the face at the bottom is the only face
-    FrontPose f;
-    f.eyes = Eyes::Squeezed;
-    f.mouth = Mouth::Shut;
-    f.armsOpen = true;
-    f.legsKicked = true;
-    f.belly = false;
-    QImage img = Blank(60, 45, IceBg);
-    ShadowOval(img, 30, 41.5, 15, 3);
-    Draw(img, HamsterFront(f), {30, 8.2}, 180, 0.85);
-    // stars of the bump
-    Draw(img, {Line({-2, 0}, {2, 0}, 1, qRgb(255, 200, 0)), Line({0, -2}, {0, 2}, 1, qRgb(255, 200, 0))}, {9.5, 30.5});
-    Draw(img, {Line({-2, 0}, {2, 0}, 1, qRgb(255, 200, 0)), Line({0, -2}, {0, 2}, 1, qRgb(255, 200, 0))}, {50.5, 33.5});
     return img;
 }
 
