@@ -43,14 +43,6 @@ QString TranslucentPixel(const QImage& img)
     return {};
 }
 
-int DistinctColours(const QImage& img)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) colours.insert(img.pixel(x, y) | 0xff000000u);
-    return int(colours.size());
-}
-
 TEST(Pictures, EveryHolderHasAnOpaquePictureOfItsSize)
 {
     for (Holder h : plomvik::AllHolders()) {
@@ -86,41 +78,64 @@ TEST(Pictures, HelpWindowPicturesAndIcons)
     struct Case {
         const char* name;
         QSize size;
-        int maxColours;  // 0: no limit
+        bool icon;  // sixteen colours on a transparent ground
     };
     const Case cases[] = {
-        {"Form4_Picture1", {118, 126}, 0}, {"Form4_Picture2", {36, 43}, 0}, {"Form4_Picture3", {34, 42}, 0},
-        {"Form4_Picture4", {39, 42}, 0},   {"Form3_Pic_view", {42, 31}, 0}, {"icon_32", {32, 32}, 16},
-        {"icon_16", {16, 16}, 16},
+        {"Form4_Picture1", {118, 126}, false}, {"Form4_Picture2", {36, 43}, false}, {"Form4_Picture3", {34, 42}, false},
+        {"Form4_Picture4", {39, 42}, false},   {"Form3_Pic_view", {42, 31}, false}, {"icon_32", {32, 32}, true},
+        {"icon_16", {16, 16}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QImage img = Load(QString::fromLatin1(c.name));
         ASSERT_FALSE(img.isNull());
         EXPECT_EQ(img.size(), c.size);
-        EXPECT_EQ(TranslucentPixel(img), QString());
-        if (c.maxColours) {
-            EXPECT_LE(DistinctColours(img), c.maxColours);
+        if (!c.icon) {
+            EXPECT_EQ(TranslucentPixel(img), QString());
+            continue;
         }
+        // an icon's pixel is either ground or drawn: a half-transparent one
+        // would show a fringe on a dark desktop
+        const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+        QSet<QRgb> colours;
+        for (int y = 0; y < argb.height(); ++y)
+            for (int x = 0; x < argb.width(); ++x) {
+                const int alpha = qAlpha(argb.pixel(x, y));
+                ASSERT_TRUE(alpha == 0 || alpha == 255) << "at " << x << "," << y;
+                if (alpha == 255) colours.insert(argb.pixel(x, y));
+            }
+        EXPECT_LE(colours.size(), 16);
     }
 }
 
-// An icon's figure is closed by its outline: the white ground, flooded in from
-// outside the picture, meets only the black edge or the ice shadow, never fur
-// or a boot left open. (Rows from figureRows on hold the red caption.)
+// A desktop icon stands on the desktop's own colour, not on a square of its own.
+TEST(Pictures, IconsAreTransparentAtTheirCorners)
+{
+    for (const char* name : {"icon_16", "icon_32"}) {
+        SCOPED_TRACE(name);
+        const QImage img = Load(QString::fromLatin1(name)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(img.isNull());
+        const int r = img.width() - 1, b = img.height() - 1;
+        for (const QPoint corner : {QPoint(0, 0), QPoint(r, 0), QPoint(0, b), QPoint(r, b)})
+            EXPECT_EQ(qAlpha(img.pixel(corner)), 0) << "at " << corner.x() << "," << corner.y();
+    }
+}
+
+// An icon's figure is closed by its outline: the transparent ground, flooded
+// in from outside the picture, meets only the black edge or the shadow, never
+// fur or a foot left open. (Rows from figureRows on hold the red caption.)
 TEST(Pictures, IconOutlineIsClosed)
 {
     const struct {
         const char* name;
         int figureRows;
-    } icons[] = {{"icon_16", 16}, {"icon_32", 23}};
-    const QRgb ground = qRgb(255, 255, 255), edge = qRgb(0, 0, 0), shadow = qRgb(0, 128, 128);
+    } icons[] = {{"icon_16", 10}, {"icon_32", 21}};
+    const QRgb edge = qRgb(0, 0, 0), shadow = qRgb(0, 128, 128);
     for (const auto& icon : icons) {
         SCOPED_TRACE(icon.name);
-        const QImage img = Load(QString::fromLatin1(icon.name)).convertToFormat(QImage::Format_RGB32);
+        const QImage img = Load(QString::fromLatin1(icon.name)).convertToFormat(QImage::Format_ARGB32);
         ASSERT_FALSE(img.isNull());
         const int w = img.width(), h = img.height();
-        auto colour = [&](int x, int y) { return img.pixel(x, y) | 0xff000000u; };
         // flood over a one-pixel frame around the picture, so ground beyond the edge counts
         std::vector<char> seen(size_t((w + 2) * (h + 2)), 0);
         std::vector<QPoint> todo = {{-1, -1}};
@@ -135,10 +150,10 @@ TEST(Pictures, IconOutlineIsClosed)
                 if (s) continue;
                 s = 1;
                 const bool inside = q.x() >= 0 && q.y() >= 0 && q.x() < w && q.y() < h;
-                const QRgb c = inside ? colour(q.x(), q.y()) : ground;
-                if (c == ground) {
+                if (!inside || qAlpha(img.pixel(q)) == 0) {
                     todo.push_back(q);
                 } else if (q.y() < icon.figureRows) {
+                    const QRgb c = img.pixel(q);
                     EXPECT_TRUE(c == edge || c == shadow)
                         << "ground meets " << std::hex << c << std::dec << " at " << q.x() << "," << q.y();
                 }
@@ -166,6 +181,40 @@ TEST(Pictures, HeroineFitsInsideHerPicture)
                 const QRgb c = img.pixel(x, y) | 0xff000000u;
                 ASSERT_TRUE(c == ice || c == shadow) << "at " << x << "," << y;
             }
+    }
+}
+
+// Where a coloured pixel of her figure touches the ice or her shadow without
+// black between them, the outline has a gap; empty when it is closed.
+QString GapInOutline(const QImage& img)
+{
+    const QRgb ice = qRgb(240, 255, 255), shadow = qRgb(0, 64, 64), black = qRgb(0, 0, 0);
+    auto ground = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return false;
+        const QRgb c = img.pixel(x, y) | 0xff000000u;
+        return c == ice || c == shadow;
+    };
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = img.pixel(x, y) | 0xff000000u;
+            if (c == black || ground(x, y)) continue;
+            if (ground(x + 1, y) || ground(x - 1, y) || ground(x, y + 1) || ground(x, y - 1))
+                return QStringLiteral("%1,%2").arg(x).arg(y);
+        }
+    return {};
+}
+
+// The poses placed by hand keep a closed black outline: fur, belly, tail,
+// boots and blades meet the ice only through it.
+TEST(Pictures, HeroineOutlineIsClosed)
+{
+    const Holder poses[] = {Holder::Pic_Idol,  Holder::Pic_Left1, Holder::Pic_Left2,
+                            Holder::Pic_Fight, Holder::Pic_Oh,    Holder::Pic_Why};
+    for (Holder h : poses) {
+        SCOPED_TRACE(plomvik::HolderName(h).toStdString());
+        const QImage img = Load(plomvik::HolderName(h)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(GapInOutline(img).toStdString(), "");
     }
 }
 
@@ -253,6 +302,67 @@ TEST(Pictures, LetteringKeepsItsDotsAndMargins)
         for (QPoint a : word)
             for (QPoint b : outline) closest = std::min(closest, std::max(std::abs(a.x() - b.x()), std::abs(a.y() - b.y())));
         EXPECT_GE(closest - 1, 2) << "clear pixels between the word and the outline";
+    }
+}
+
+// A bubble stands 8 pixels left of the speaker's 60-pixel picture, above her:
+// its tail must end over her head, not beside her.
+TEST(Pictures, BubbleTailPointsDownAtTheSpeaker)
+{
+    const Holder bubbles[] = {Holder::Pic_C_Fight, Holder::Pic_C_Oh,   Holder::Pic_C_Happy,
+                              Holder::Pic_C_Great, Holder::Pic_C_Ouch, Holder::Pic_C_why};
+    const QRgb outside = qRgb(239, 255, 255);
+    for (Holder h : bubbles) {
+        SCOPED_TRACE(plomvik::HolderName(h).toStdString());
+        const QImage img = Load(plomvik::HolderName(h)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(img.isNull());
+        // the lowest row with anything on it holds the tip, and nothing else
+        std::vector<int> tip;
+        for (int y = img.height() - 1; y >= 0 && tip.empty(); --y)
+            for (int x = 0; x < img.width(); ++x)
+                if ((img.pixel(x, y) | 0xff000000u) != (outside | 0xff000000u)) tip.push_back(x);
+        ASSERT_FALSE(tip.empty());
+        for (int x : tip) {
+            EXPECT_GE(x, 44);
+            EXPECT_LE(x, 56);
+        }
+    }
+}
+
+// The race shows a hole shrunk without smoothing: its rim must still hold the
+// water in down to half its size (a thin rim falls apart into dashes), and the
+// water is the water the heroine sinks into, so her picture fits the hole.
+TEST(Pictures, HoleRimHoldsAtHalfSizeAndItsWaterIsTheSinkingWater)
+{
+    const QRgb water = qRgb(128, 255, 255);
+    for (Holder h : {Holder::Ima_Haz_Hall1, Holder::Ima_Haz_Hall2}) {
+        SCOPED_TRACE(plomvik::HolderName(h).toStdString());
+        const QImage full = Load(plomvik::HolderName(h)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(full.size(), QSize(100, 80));
+        EXPECT_EQ(full.pixel(20, 45) | 0xff000000u, water | 0xff000000u);
+        for (QSize size : {QSize(75, 60), QSize(55, 44), QSize(50, 40)}) {
+            SCOPED_TRACE(size.width());
+            const QImage img = full.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            const int w = img.width(), hgt = img.height();
+            // flood the ground from the corner across everything but black
+            std::vector<char> wet(size_t(w * hgt), 0);
+            std::vector<QPoint> todo = {{0, 0}};
+            wet[0] = 1;
+            while (!todo.empty()) {
+                const QPoint p = todo.back();
+                todo.pop_back();
+                for (QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint n = p + d;
+                    if (!img.rect().contains(n) || wet[size_t(n.y() * w + n.x())]) continue;
+                    if ((img.pixel(n) & 0xffffffu) == 0) continue;
+                    wet[size_t(n.y() * w + n.x())] = 1;
+                    todo.push_back(n);
+                }
+            }
+            const QPoint inside(w / 5, hgt * 45 / 80);
+            EXPECT_EQ(img.pixel(inside) | 0xff000000u, water | 0xff000000u);
+            EXPECT_FALSE(wet[size_t(inside.y() * w + inside.x())]) << "the ground runs into the water";
+        }
     }
 }
 

@@ -1,16 +1,49 @@
 #include "tools/draw_pictures/course.h"
 
 #include "tools/draw_pictures/heroine.h"
-#include "tools/draw_pictures/lettering.h"
+#include "tools/draw_pictures/pixel_grid.h"
 #include "tools/draw_pictures/raster.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
 #include <iterator>
+#include <string_view>
 
 namespace drawing {
 
 // ------------------------------------------------------------ start lights
+
+// One lamp, placed by hand so both rings stay clean circles: the sunk grey rim
+// (lit at its lower right, where the hole's edge faces the light), the black
+// ring round the glass, the glass shaded at its lower right and a glint at its
+// upper left, large when lit and a faint speck when not.
+const Grid Lamp = {
+    ".......aaaaaaa........",
+    ".....aaaaaaaaaaa......",
+    "....aaaakkkkkaaaa.....",
+    "...aaakkfffffkkaaa....",
+    "..aakkfffffffffkkaa...",
+    ".aaakfffGGfffffskaaah.",
+    ".aakfffggfffffffskaah.",
+    "aaakffGGffffffffskaaah",
+    "aakffffffffffffffskaah",
+    "aakffffffffffffffskaah",
+    "aakfffffffffffffsskaah",
+    "aakfffffffffffffsskaah",
+    "aakffffffffffffssskaah",
+    "aaakffffffffffssskaaah",
+    ".aakfffffffffsssskaah.",
+    ".aaakffffffssssskaaah.",
+    "..aakkffssssssskkaah..",
+    "...aaakkssssskkaaahh..",
+    "....aaaakkkkkaaaahh...",
+    ".....aaaaaaaaaaahh....",
+    ".....hhaaaaaaahh......",
+    ".......hhhhhhh........",
+};
 
 QImage Signal(int lit)
 {
@@ -22,26 +55,387 @@ QImage Signal(int lit)
         FillRect(img, i, 29 - i, 74 - i, 29 - i, qRgb(88, 88, 96));
         FillRect(img, 74 - i, i, 74 - i, 29 - i, qRgb(88, 88, 96));
     }
-    const double xs[3] = {14.5, 37.5, 60.5};
+    const int centres[3] = {14, 37, 60};
     for (int i = 0; i < 3; ++i) {
         const bool red = i == 2;
         const bool on = i == lit;
         QRgb fill = red ? (on ? qRgb(255, 40, 40) : qRgb(100, 0, 0)) : (on ? qRgb(150, 150, 255) : qRgb(0, 0, 96));
         QRgb shade = red ? (on ? qRgb(220, 0, 0) : qRgb(72, 0, 0)) : (on ? qRgb(112, 112, 240) : qRgb(0, 0, 72));
-        Parts lamp;
-        lamp.push_back(Oval(0, 0, 11, 11, qRgb(96, 96, 104)));   // sunk rim
-        lamp.push_back(Shaded(Oval(0, 0, 9.5, 9.5, fill, 1), shade));
-        if (on) {
-            lamp.push_back(Oval(-3.5, -3.5, 2.4, 1.8, White, 0, -40));
-        } else {
-            lamp.push_back(Oval(-3.5, -3.5, 1.2, 0.9, Mix(fill, White, 0.35), 0, -40));
-        }
-        Draw(img, lamp, {xs[i], 15});
+        const Legend ink = {
+            {'a', qRgb(96, 96, 104)}, {'h', qRgb(232, 232, 236)}, {'k', Black}, {'f', fill}, {'s', shade},
+            {'G', on ? White : fill},                    // the glint's outer part, lit only
+            {'g', on ? White : Mix(fill, White, 0.35)},  // its core
+        };
+        PaintGrid(img, {centres[i] - 10, 4}, Lamp, ink);
     }
     return img;
 }
 
 // ------------------------------------------------------------ course objects
+
+namespace {
+
+// The race shrinks the roadside objects and hazards to half their size and
+// less, without smoothing, so a line one pixel wide drops out in places. Their
+// outlines and strokes are two pixels wide: each black pixel also darkens its
+// right, lower and lower-right neighbours inside `area`.
+void Bolden(QImage& img, QRect area)
+{
+    const QImage before = img.copy();
+    area &= img.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if ((before.pixel(x, y) & 0xffffffu) != (Black & 0xffffffu)) continue;
+            for (QPoint d : {QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+                if (area.contains(QPoint(x, y) + d)) img.setPixel(x + d.x(), y + d.y(), Black);
+        }
+}
+
+void Bolden(QImage& img) { Bolden(img, img.rect()); }
+
+// Small figures placed by hand, whose inner lines would run together if
+// widened: they are painted on a layer of their own and only their outer
+// outline grows, by one pixel out into what lies around them.
+struct Placed {
+    QPoint at;
+    const Grid* grid;
+};
+
+void PaintOutlined(QImage& img, const Legend& legend, std::initializer_list<Placed> grids)
+{
+    const QRgb clear = qRgb(1, 2, 3);
+    QImage layer = Blank(img.width(), img.height(), clear);
+    for (const Placed& g : grids) PaintGrid(layer, g.at, *g.grid, legend);
+    auto black = [&](QPoint p) { return layer.rect().contains(p) && (layer.pixel(p) & 0xffffffu) == 0; };
+    for (int y = 0; y < layer.height(); ++y)
+        for (int x = 0; x < layer.width(); ++x) {
+            const QPoint p(x, y);
+            if (layer.pixel(p) != clear) img.setPixel(p, layer.pixel(p));
+            else if (black(p + QPoint(1, 0)) || black(p - QPoint(1, 0)) || black(p + QPoint(0, 1)) || black(p - QPoint(0, 1)))
+                img.setPixel(p, Black);
+        }
+}
+
+// The boards' lettering, placed by hand: 11 by 11 pixels a letter, strokes two
+// pixels wide so that they still show when the board is shrunk.
+struct BoardLetter {
+    char16_t letter;
+    Grid rows;
+};
+
+const BoardLetter BoardLetters[] = {
+    {u'み',
+     {".#######...",
+      ".#######...",
+      ".....##....",
+      "....##...##",
+      "...##....##",
+      ".#####..##.",
+      "##..#######",
+      "##.##..####",
+      ".###..##.##",
+      ".....##....",
+      "....##....."}},
+    {u'ん',
+     {"....##.....",
+      "....##.....",
+      "...##......",
+      "...##......",
+      "..##.......",
+      "..####.....",
+      ".##.##.....",
+      ".##..##..##",
+      "##...##.##.",
+      "##....###..",
+      "##.....#..."}},
+    {u'べ',
+     {".......##.#",
+      ".......#.#.",
+      "...##....#.",
+      "..####.....",
+      ".##..##....",
+      "##....##...",
+      "#......##..",
+      ".......##..",
+      "........##.",
+      ".........##",
+      "..........#"}},
+    {u'る',
+     {".#######...",
+      ".#######...",
+      ".....##....",
+      "....##.....",
+      "...######..",
+      "..##....##.",
+      ".##......##",
+      "##...###.##",
+      "....##.####",
+      "....######.",
+      ".....###..."}},
+    {u'王',
+     {"###########",
+      "###########",
+      ".....##....",
+      ".....##....",
+      ".#########.",
+      ".#########.",
+      ".....##....",
+      ".....##....",
+      "###########",
+      "###########",
+      "..........."}},
+    {u'国',
+     {"###########",
+      "##.......##",
+      "##.#####.##",
+      "##...#...##",
+      "##.#####.##",
+      "##...#.#.##",
+      "##.#####.##",
+      "##.......##",
+      "###########",
+      "###########",
+      "..........."}},
+    {u'へ',
+     {"...........",
+      "...##......",
+      "..####.....",
+      ".##..##....",
+      "##....##...",
+      "#......##..",
+      "........##.",
+      ".........##",
+      "..........#",
+      "...........",
+      "..........."}},
+    {u'よ',
+     {".....##....",
+      ".....##....",
+      ".....######",
+      ".....######",
+      ".....##....",
+      ".....##....",
+      ".....##....",
+      "..######...",
+      ".##..####..",
+      ".##..##.##.",
+      "..####...##"}},
+    {u'う',
+     {"...#####...",
+      "...#####...",
+      "...........",
+      ".########..",
+      "##########.",
+      ".........##",
+      ".........##",
+      "........##.",
+      "......###..",
+      "...####....",
+      "..###......"}},
+    {u'こ',
+     {".#########.",
+      ".#########.",
+      "...........",
+      "...........",
+      "...........",
+      "...........",
+      "##.........",
+      "##.........",
+      "###########",
+      ".##########",
+      "..........."}},
+    {u'そ',
+     {".#######...",
+      ".#######...",
+      "....###....",
+      "...##......",
+      "###########",
+      "###########",
+      "....##.....",
+      "...##......",
+      "...##......",
+      "....######.",
+      ".....#####."}},
+    {u'！',
+     {"....##.....",
+      "....##.....",
+      "....##.....",
+      "....##.....",
+      "....##.....",
+      "....##.....",
+      "....##.....",
+      "...........",
+      "....##.....",
+      "....##.....",
+      "..........."}},
+    {u'ゆ',
+     {"......##...",
+      "##....##...",
+      "##..#####..",
+      "##.##.##.##",
+      "##.#..##.##",
+      "##.#..##.##",
+      "###..###.##",
+      ".##.#####..",
+      ".....##....",
+      "....##.....",
+      "...##......"}},
+    {u'き',
+     {"...##......",
+      "#########..",
+      "#########..",
+      "....##.....",
+      "##########.",
+      "##########.",
+      "......##...",
+      "..######...",
+      ".##........",
+      ".##........",
+      "..#######.."}},
+    {u'ま',
+     {".....##....",
+      "###########",
+      "###########",
+      ".....##....",
+      ".#########.",
+      ".#########.",
+      ".....##....",
+      "..#####....",
+      ".##..####..",
+      ".##..##.###",
+      "..####....."}},
+    {u'つ',
+     {"...........",
+      "...........",
+      ".######....",
+      "#########..",
+      ".......###.",
+      "........##.",
+      "........##.",
+      ".......##..",
+      "......##...",
+      "...####....",
+      "..###......"}},
+    {u'り',
+     {".##...##...",
+      ".##....##..",
+      ".##....##..",
+      ".##....##..",
+      ".###...##..",
+      "..##...##..",
+      ".......##..",
+      "......##...",
+      ".....##....",
+      "...###.....",
+      "..##......."}},
+};
+
+const Grid& BoardLetterGrid(char16_t letter)
+{
+    for (const BoardLetter& l : BoardLetters)
+        if (l.letter == letter) return l.rows;
+    std::fprintf(stderr, "no board letter U+%04X\n", unsigned(letter));
+    std::exit(1);
+}
+
+// Paints the letters one after another, each `step` from the one before.
+void PaintBoardText(QImage& img, QPoint topLeft, std::u16string_view text, QPoint step, QRgb ink)
+{
+    for (char16_t letter : text) {
+        PaintGrid(img, topLeft, BoardLetterGrid(letter), {{'#', ink}});
+        topLeft += step;
+    }
+}
+
+const int BoardLetterSize = 11;
+
+// A cheering blue hamster seen from the front: a round body with a white
+// belly set off from the snow by its shading, happy eyes, arms thrown up, red
+// skates. Origin on the ice under her middle; about 57 units high.
+Parts Spectator()
+{
+    const QRgb bellyShade = qRgb(200, 214, 240);
+    Parts p;
+    for (int s : {-1, 1}) {
+        p.push_back(Shaded(Oval(s * 20.5, -42, 4.5, 9.5, Fur, GArm, s * 28), FurShade));
+        p.push_back(Oval(s * 24.5, -50, 3.6, 3.2, Tail, GArm));  // the paw
+    }
+    for (int s : {-1, 1}) p.push_back(Shaded(Oval(s * 14, -49, 6, 6, Fur, GBody), FurShade));
+    p.push_back(Shaded(Oval(0, -28, 21, 23.5, Fur, GBody), FurShade));
+    for (int s : {-1, 1}) p.push_back(Oval(s * 14, -50, 3, 3, Pink));
+    p.push_back(Shaded(Oval(0, -15.5, 13.5, 10.5, White), bellyShade));
+    for (int s : {-1, 1}) {
+        p.push_back(Arc(s * 7.5, -32.5, 3.4, 3, 1.2, -1, Black));
+        p.push_back(Oval(s * 13, -27, 3, 1.8, Blush));
+    }
+    p.push_back(Oval(0, -29.5, 1.8, 1.3, Pink));
+    p.push_back(Line({-2.5, -26.5}, {2.5, -26.5}, 1.0, Black));
+    for (int s : {-1, 1}) {
+        p.push_back(Shaded(Oval(s * 8, -3.8, 6.5, 3.6, Skate, GSkate), SkateShade));
+        p.push_back(Rect(s * 8, -0.2, 6.5, 0.8, Blade, GSkate));
+    }
+    return p;
+}
+
+// The same hamster small, placed by hand: at this size a rasterised face
+// loses its eyes. 22 by 23 pixels; a crown or a knitted hat goes on top.
+const Grid SmallSpectator = {
+    "...kkk..........kkk...",
+    "..kfffk........kfffk..",
+    ".kfppfkkkkkkkkkkfppfk.",
+    ".kfppkffffffffffkppfk.",
+    "..kkffffffffffffffkk..",
+    "..kffffffffffffffffk..",
+    ".kffffffffffffffffffk.",
+    ".kfffkkffffffffkkfffk.",
+    ".kffkffkffffffkffkffk.",
+    "kfcccfffffppfffffcccfk",
+    "kffccfffffkkfffffccffk",
+    "kfffffwwwwwwwwwwfffffk",
+    "kffffwwwwwwwwwwwwffffk",
+    "kfffwwwwwwwwwwwwwwfffk",
+    "kfffwwwwwwwwwwwwwwfffk",
+    "kfffwwwwwwwwwwwwwwfffk",
+    ".kfffwwwwwwwwwwwwfffk.",
+    ".kfffbwwwwwwwwwwbfffk.",
+    "..kfffbbbbbbbbbbfffk..",
+    "...kkkkkkkkkkkkkkkk...",
+    "...krrrrrrkkrrrrrrk...",
+    "...kddddddkkddddddk...",
+    "...kgggggk..kgggggk...",
+};
+
+const Grid SmallCrown = {  // over columns 6 to 15, its band on the head's outline
+    "y...yy...y",
+    "yy.yyyy.yy",
+    "yyyyyyyyyy",
+    "yyyyrryyyy",
+    "oooooooooo",
+};
+
+const Grid SmallKnitHat = {  // over columns 2 to 19, its brim over the ears
+    ".......kkkk.......",
+    "......kwwwwk......",
+    "......kwwwwk......",
+    "....kkkkkkkkkk....",
+    "...kGGGGGGGGGGk...",
+    "..kDDDDDDDDDDDDk..",
+    "..kGGGGGGGGGGGGk..",
+    ".kDDDDDDDDDDDDDDk.",
+    "kwwwwwwwwwwwwwwwwk",
+    "kwwwwwwwwwwwwwwwwk",
+    "kkkkkkkkkkkkkkkkkk",
+};
+
+const Legend SmallInk = {{'k', Black},           {'f', Fur},
+                         {'p', Pink},            {'c', Blush},
+                         {'w', White},           {'b', qRgb(200, 214, 240)},
+                         {'r', Skate},           {'d', SkateShade},
+                         {'g', Blade},           {'y', qRgb(255, 220, 0)},
+                         {'o', qRgb(216, 160, 0)}, {'G', qRgb(0, 150, 60)},
+                         {'D', qRgb(0, 110, 40)}};
+
+}  // namespace
 
 // A board on two brown posts standing in the snow; the board fills the picture above them.
 QImage Board(QRgb face, bool frame, int bottom = 60)
@@ -77,6 +471,7 @@ QImage Tree()
     t.push_back(Line({48, 55}, {48, 70}, 1, barkShade, 0));
     for (const Lump& l : lumps) t.push_back(Shaded(Oval(l.x, l.y, l.rx, l.ry, leaf, 2), leafShade));
     Draw(img, t, {0, 0});
+    Bolden(img);
     // snow on every lump whose top shows: from its outline down an uneven depth
     const QRgb snowShade = qRgb(176, 204, 224);
     Dice dice(3);
@@ -105,30 +500,20 @@ QImage Tree()
     return img;
 }
 
-Parts Crown(double y, double size = 1)
-{
-    const QRgb gold = qRgb(255, 220, 0);
-    auto at = [&](double x, double dy) { return QPointF(x * size, y - dy * size); };
-    Parts c;
-    c.push_back(Polygon({at(-6, 0), at(-7, 7), at(-3.5, 3), at(0, 8.5), at(3.5, 3), at(7, 7), at(6, 0)}, gold, GHat));
-    c.push_back(Oval(0, y - 3 * size, size, size, qRgb(255, 0, 0)));
-    return c;
-}
-
 // The welcome board: the red lettering on a pale panel, so it stands out from
 // the green, above the queen in her crown.
 QImage KingdomBoard()
 {
-    QImage img = Board(qRgb(0, 136, 56), true, 62);
-    FillRect(img, 4, 3, 95, 31, Black);
-    FillRect(img, 5, 4, 94, 30, qRgb(255, 250, 224));
-    HandLetter(img, QStringLiteral("みんべる王国へ"), 12, false, {50, 10.5}, qRgb(220, 0, 0), 11, 12);
-    HandLetter(img, QStringLiteral("ようこそ！"), 12, false, {50, 24}, qRgb(220, 0, 0), 12, 25);
-    FrontPose f;
-    f.eyes = Eyes::Happy;
-    Parts h = HamsterFront(f);
-    Append(h, Crown(-34, 1.9));
-    Draw(img, h, {50, 60.5}, 0, 0.56);
+    const QRgb green = qRgb(0, 136, 56);
+    QImage img = Board(green, true, 63);
+    Bolden(img);
+    FillRect(img, 3, 3, 96, 33, Black);
+    FillRect(img, 5, 5, 94, 31, qRgb(255, 250, 224));
+    const QRgb red = qRgb(220, 0, 0);
+    const QPoint step(BoardLetterSize + 2, 0);
+    PaintBoardText(img, {6, 6}, u"みんべる王国へ", step, red);
+    PaintBoardText(img, {18, 19}, u"ようこそ！", step, red);
+    PaintOutlined(img, SmallInk, {{{39, 38}, &SmallSpectator}, {{45, 36}, &SmallCrown}});
     return img;
 }
 
@@ -147,23 +532,22 @@ Parts KnitHat(double y, double r, QRgb a, QRgb b, bool pompom = true)
 
 QImage SnowCountryBoard()
 {
-    QImage img = Board(qRgb(0, 24, 112), true, 62);
-    HandLetterDown(img, QStringLiteral("ゆきまつり"), 11, {78, 4}, 11, qRgb(255, 230, 0), 21);
+    QImage img = Board(qRgb(0, 24, 112), true, 64);
     // a figure bundled in a red coat, only her face out
     Parts p;
     p.push_back(Shaded(Oval(0, -16, 17, 16, qRgb(210, 0, 0), GBody), qRgb(150, 0, 0)));
     p.push_back(Rect(0, -14, 1.0, 13, White));               // the coat's front edge
     p.push_back(Shaded(Oval(0, -34, 11, 10, Fur, GTail), FurShade));
-    p.push_back(Oval(-4, -34.5, 1.3, 1.8, Black));
-    p.push_back(Oval(4, -34.5, 1.3, 1.8, Black));
-    p.push_back(Oval(0, -31.5, 1.2, 0.9, Pink));
-    p.push_back(Oval(-7, -31.5, 2, 1.2, Blush));
-    p.push_back(Oval(7, -31.5, 2, 1.2, Blush));
+    p.push_back(Oval(0, -30.5, 1.2, 0.9, Pink));
+    p.push_back(Oval(-7, -30.5, 2, 1.2, Blush));
+    p.push_back(Oval(7, -30.5, 2, 1.2, Blush));
     p.push_back(Rect(0, -25, 10, 2, qRgb(255, 255, 255), GArm));  // white scarf
-    Append(p, Parts{});
-    Parts hat = KnitHat(-39, 11, qRgb(220, 0, 0), White);
-    Append(p, hat);
-    Draw(img, p, {36, 60});
+    Append(p, KnitHat(-39, 11, qRgb(220, 0, 0), White));
+    Draw(img, p, {36, 61});
+    Bolden(img);
+    // her eyes after the widening, which would run them into the hat's brim
+    for (int x : {31, 39}) FillRect(img, x, 27, x + 1, 28, Black);
+    PaintBoardText(img, {80, 3}, u"ゆきまつり", {0, BoardLetterSize + 1}, qRgb(255, 230, 0));
     return img;
 }
 
@@ -181,41 +565,41 @@ QImage SnowmanAndFriend()
     s.push_back(Oval(-5, -39, 1.5, 1.8, Black));
     s.push_back(Oval(5, -39, 1.5, 1.8, Black));
     s.push_back(Oval(0, -35.5, 1.4, 1.1, Pink));
-    for (int side : {-1, 1}) {
-        s.push_back(Line({side * 3.0, -34.5}, {side * 12.0, -36.5}, 0.9, Black));
-        s.push_back(Line({side * 3.0, -33.5}, {side * 12.0, -32.5}, 0.9, Black));
-    }
     s.push_back(Shaded(Polygon({{-8, -46}, {-6, -56}, {6, -56}, {8, -46}}, qRgb(220, 0, 0), 2), qRgb(160, 0, 0)));
     s.push_back(Rect(0, -46.5, 9, 1.2, qRgb(160, 0, 0), 2));
     s.push_back(Oval(-2, -14, 1.3, 1.3, qRgb(60, 60, 60)));
     s.push_back(Oval(-2, -8, 1.3, 1.3, qRgb(60, 60, 60)));
     Draw(img, s, {34, 74.5});
 
-    FrontPose f;
-    f.eyes = Eyes::Happy;
-    Parts h = HamsterFront(f);
-    Append(h, KnitHat(-33, 13, qRgb(0, 150, 60), qRgb(0, 110, 40)));
-    Draw(img, h, {77, 76}, 0, 0.72);
+    // the snowman's lines all widen; his small friend, placed by hand, only
+    // grows her outline
+    Bolden(img);
+    // whiskers one pixel thin, two a side so that one of them stays when shrunk
+    for (int side : {-1, 1})
+        for (int k = 0; k <= 9; ++k) {
+            const int x = side > 0 ? 37 + k : 30 - k;  // mirrored about the middle, 33.5
+            Put(img, x, 40 - k / 4, Black);
+            Put(img, x, 42 + k / 5, Black);
+        }
+    PaintOutlined(img, SmallInk, {{{66, 53}, &SmallSpectator}, {{68, 47}, &SmallKnitHat}});
     return img;
 }
 
+// The two spectators fill three quarters of the picture's height, so that
+// they still read when the race shows them small.
 QImage Cheering()
 {
     QImage img = Blank(100, 80, White);
-    ShadowOval(img, 72, 62, 10, 2.5);
-    ShadowOval(img, 36, 75.5, 17, 3.5);
+    ShadowOval(img, 70, 64, 12, 2.5);
+    ShadowOval(img, 36, 76, 20, 3.5);
     // behind: waving a small red flag
-    FrontPose back;
-    back.armsOpen = true;
-    Parts b = HamsterFront(back);
-    b.push_back(Line({20.5, -29}, {23, -60}, 1.6, qRgb(120, 64, 16), GArm));
-    b.push_back(Polygon({{23, -60}, {40, -55}, {23.5, -49}}, qRgb(230, 0, 0), GHat));
-    Draw(img, b, {72, 62}, 0, 0.65);
+    Parts b = Spectator();
+    b.push_back(Line({24.5, -47}, {25.5, -78}, 2.6, qRgb(120, 64, 16)));  // no edge: it would hide the wood
+    b.push_back(Polygon({{24.5, -78}, {6, -71}, {24.5, -63}}, qRgb(230, 0, 0), GHat));
+    Draw(img, b, {70, 64}, 0, 0.8);
     // in front: facing the viewer, smiling, arms thrown up
-    FrontPose front;
-    front.eyes = Eyes::Happy;
-    front.armsOpen = true;
-    Draw(img, HamsterFront(front), {36, 76}, 0, 0.95);
+    Draw(img, Spectator(), {36, 76.5}, 0, 1.04);
+    Bolden(img);
     return img;
 }
 
@@ -286,46 +670,71 @@ QImage GoalBoard()
     return img;
 }
 
-Parts HoleParts()
-{
-    Parts h;
-    h.push_back(Oval(50, 42, 46, 24, White, 1));
-    h.push_back(Oval(50, 43, 37, 16.5, qRgb(0, 150, 200), 2));   // the ice wall inside the rim
-    h.push_back(Oval(50, 45, 36, 14.5, qRgb(64, 224, 255)));
-    return h;
-}
+// The hole's water is the colour of the water the heroine sinks into, so her
+// picture sits in the hole without a seam.
+const QRgb HoleWater = qRgb(128, 255, 255);
+
+// A drop of water flying up, in a two-pixel black edge.
+const Grid FlyingDrop = {
+    "...kk...",
+    "..kkkk..",
+    ".kkwwkk.",
+    "kkwwwwkk",
+    "kkwWwwkk",
+    "kkwwwwkk",
+    ".kkwwkk.",
+    "..kkkk..",
+};
+
+// The crown of water thrown up from the middle of the hole, placed by hand.
+const Grid SplashCrown = {
+    "..................kkkk..................",
+    ".................kkwwkk.................",
+    ".......kk........kkwwkk........kk.......",
+    ".......kkk......kkwwwwkk......kkk.......",
+    ".......kkwk.....kkwwwwkk.....kwkk.......",
+    ".......kkwkk....kkwwwwkk....kkwkk.......",
+    ".......kkwwkk..kkwwwwwwkk..kkwwkk.......",
+    ".k.....kkwwwkk.kkwwwwwwkk.kkwwwkk.....k.",
+    ".kk....kkwwwwkkkwwwwwwwwkkkwwwwkk....kk.",
+    ".kkk...kkwwwwwkkwwwwwwwwkkwwwwwkk...kkk.",
+    ".kkwk..kkwwwwwwwwwwwwwwwwwwwwwwkk..kwkk.",
+    ".kkwkk.kkwwwwwwwwwwwwwwwwwwwwwwkk.kkwkk.",
+    ".kkwwkkkwwwwwwwwwwwwwwwwwwwwwwwwkkkwwkk.",
+    ".kkwwwkwwwwwwwwwwwwwwwwwwwwwwwwwwkwwwkk.",
+    "kkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwkk",
+    "kkwwwwwwwccccccccccccccccccccccwwwwwwwkk",
+    "kkwwwwccccccccccccccccccccccccccccwwwwkk",
+    "kkwwwccccccccccccccccccccccccccccccwwwkk",
+    "kkwwwwccccccccccccccccccccccccccccwwwwkk",
+    "kkwwwwwwwccccccccccccccccccccccwwwwwwwkk",
+    "kkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwkk",
+    ".kkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwkk.",
+    ".kkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwkk.",
+    "..kkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwkk..",
+    "...kkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwkkk...",
+    "....kkkkkwwwwwwwwwwwwwwwwwwwwwwkkkkk....",
+    ".......kkkkkkwwwwwwwwwwwwwwkkkkkk.......",
+    "..........kkkkkkkkkkkkkkkkkkkk..........",
+    "..............kkkkkkkkkkkk..............",
+};
 
 QImage Hole(bool splash)
 {
     QImage img = Blank(100, 80, HazardBg);
-    Draw(img, HoleParts(), {0, 0});
+    const QRgb wall = qRgb(0, 150, 200), glint = White;
+    Draw(img, {Oval(50, 42, 46, 24, White, 1), Oval(50, 43, 37, 16.5, wall, 2), Oval(50, 45, 36, 14.5, HoleWater)}, {0, 0});
+    Bolden(img);
     // glints on the water
-    const QRgb glint = qRgb(200, 250, 255);
-    Draw(img, {Arc(40, 46, 12, 4, 1, 1, glint), Arc(62, 52, 9, 3, 1, 1, glint)}, {0, 0});
+    Draw(img, {Arc(40, 47, 12, 4, 2, 1, glint), Arc(62, 53, 9, 3, 2, 1, glint)}, {0, 0});
     if (splash) {
         // rings spreading over the water round a crown of water thrown up
         // from the middle, drops flying off the tips of the crown
-        Draw(img, {Arc(50, 47, 21, 7, 1, 1, White), Arc(50, 48, 30, 10.5, 1, 1, glint)}, {0, 0});
-        const QRgb splashWater = qRgb(160, 240, 255);
-        Parts d;
-        for (int back = 1; back >= 0; --back)
-            for (int k = -2; k <= 2; ++k) {
-                const double x = k * (back ? 7 : 8) + (back ? 3.5 : 0);
-                if (back && k == 2) continue;
-                const double baseY = back ? 42 : 47;
-                const double height = (back ? 17 : 21) - std::abs(k) * 3;
-                const QPointF tip(50 + x * 1.45, baseY - height);
-                d.push_back(Polygon({{50 + x - 4, baseY}, tip, {50 + x + 4, baseY}}, splashWater, GDrop));
-                if (back || k == 0) continue;
-                const QPointF fly = tip + QPointF(x * 0.35, -14);
-                d.push_back(Oval(fly.x(), fly.y(), 2, 2.4, splashWater, GDrop + 1 + (k & 1)));
-            }
-        d.push_back(Oval(50, 46, 21, 5, splashWater, GDrop));
-        d.push_back(Oval(50, 45, 16, 2.6, qRgb(64, 224, 255)));
-        d.push_back(Oval(50, 15, 2.8, 3.4, splashWater, GDrop + 3));  // the drop rising from the middle
-        const QPointF drops[] = {{24, 13}, {77, 12}, {11, 23}, {89, 23}};
-        for (QPointF q : drops) d.push_back(Oval(q.x(), q.y(), 2, 2.4, splashWater, GDrop + 3));
-        Draw(img, d, {0, 0});
+        Draw(img, {Arc(50, 48, 22, 7.5, 2, 1, White), Arc(50, 49, 31, 10.5, 2, 1, glint)}, {0, 0});
+        const Legend water = {{'k', Black}, {'w', qRgb(176, 244, 255)}, {'c', HoleWater}, {'W', White}};
+        PaintGrid(img, {30, 21}, SplashCrown, water);
+        PaintGrid(img, {46, 6}, FlyingDrop, water);  // the drop rising from the middle
+        for (QPoint at : {QPoint(26, 5), QPoint(66, 5), QPoint(10, 11), QPoint(82, 11)}) PaintGrid(img, at, FlyingDrop, water);
     }
     return img;
 }
@@ -356,9 +765,10 @@ QImage Log()
     }
     // the cut face at the left end with its year rings
     const QRgb wood = qRgb(240, 200, 130), ring = qRgb(176, 110, 40);
-    Draw(img, {Oval(19, 44, 10, 19.5, wood, 1), Arc(19, 44, 7, 14, 1, 0, ring), Arc(19, 44, 4, 8.5, 1, 0, ring),
+    Draw(img, {Oval(19, 44, 10, 19.5, wood, 1), Arc(19, 44, 7, 14, 2, 0, ring), Arc(19, 44, 4, 8.5, 2, 0, ring),
                Oval(19, 44, 1.2, 2, ring)},
          {0, 0});
+    Bolden(img);
     return img;
 }
 
@@ -419,23 +829,46 @@ QImage MapStrip(int w)
     return img;
 }
 
-// The map marker: bent forward, seen from the side, skating to the right on
-// a red boot over a long grey blade.
+// The map marker, placed by hand: bent forward, seen from the side, skating
+// to the right. A round head with a small ear, an eye, a cheek and the nose at
+// the front, the body leaning into the stroke behind it, and one red boot on a
+// grey blade whose toe curls up. '.' leaves the strip's own colours.
+const Grid MarkerSkater = {
+    ".........................",
+    ".........................",
+    "...............kk........",
+    "..............kpfk.......",
+    "..............kffkkk.....",
+    "..........kk..kfffffk....",
+    "........kkffkkffffkffk...",
+    "......kkfffffdffffkffk...",
+    ".....kfffffffdfffffffk...",
+    "....kffffffffdfffffffpk..",
+    "...kfffffffffdfffffcfk...",
+    "..kfffffffffffdfffffk....",
+    "..kffffffffffffdkkkk.....",
+    ".kffffffffffffffk........",
+    ".kfffffffffffffsk........",
+    ".kfffffffffffssk.........",
+    "..kssfffffsssssk.........",
+    "..kssssssssskk...........",
+    "...kkkfffkk..............",
+    ".....krrrrk..............",
+    ".....krrrrkkk............",
+    ".....krrrrrrrk...........",
+    ".....kRRRRRRRRk.g........",
+    "....gggggggggggg.........",
+    ".........................",
+};
+const Legend MarkerInk = {
+    {'k', Black},  {'f', Fur},   {'s', FurShade},   {'d', FurStripe},  // the head's line against the body
+    {'p', Pink},   {'c', Blush}, {'r', Skate},      {'R', SkateShade}, {'g', Blade},
+};
+
 QImage MapMarker()
 {
     QImage img = MapStrip(25);
-    Parts p;
-    p.push_back(Rect(1, -1.2, 6.2, 0.9, Blade, GSkate + 10));
-    p.push_back(Rect(7.4, -2.1, 0.9, 0.9, Blade, GSkate + 10));  // the blade's toe curls up
-    p.push_back(Polygon({{-3.6, -2}, {5.4, -2}, {5.4, -4.4}, {1.6, -5}, {1.6, -8}, {-3.6, -8}}, Skate, GSkate));
-    p.push_back(Shaded(Oval(-1.5, -13, 6.5, 4.6, Fur, GBody, -22), FurShade));
-    p.push_back(Oval(-8, -15.5, 1.5, 1.3, Tail, GTail));
-    p.push_back(Shaded(Oval(5.8, -12.5, 3.8, 3.4, Fur, GBody), FurShade));
-    p.push_back(Shaded(Oval(3.8, -17, 1.8, 1.8, Fur, GBody), FurShade));
-    p.push_back(Rect(6.5, -13.5, 0.5, 0.5, Black));
-    p.push_back(Rect(9.5, -12, 0.5, 0.5, Pink));
-    p.push_back(Shaded(Oval(2.5, -9, 2.8, 1.3, Fur, GArm, 40), FurShade));
-    Draw(img, p, {11.5, 24});
+    PaintGrid(img, {0, 0}, MarkerSkater, MarkerInk);
     return img;
 }
 

@@ -1,5 +1,6 @@
-// The heroine: her figure from behind and from the front, and the pictures of
-// her strokes (heroine_strokes.cpp) and of her falls (heroine_falls.cpp).
+// The heroine: her figure from behind and from the front (heroine_strokes.cpp),
+// the hand-placed grids of her strokes and front views (heroine_stroke_grids.cpp)
+// and the pictures of her falls (heroine_falls.cpp).
 #pragma once
 
 #include "raster.h"
@@ -48,12 +49,15 @@ struct FrontPose {
 };
 
 Parts HamsterFront(const FrontPose& f);
-QImage FrontView(const FrontPose& f, int w, int h, double lift = 0);
 
-// strokes: standing, winding up, gliding
+// pixel grids (heroine_stroke_grids.cpp): standing, winding up, gliding, and
+// the front views of the start and the finish
 QImage Idol(QRgb bg = IceBg);
-QImage Left1(QRgb bg = IceBg);
-QImage Left2(QRgb bg = IceBg, double lean = -22);
+QImage Left1(QRgb bg = IceBg, bool armsOut = true);
+QImage Left2(QRgb bg = IceBg);
+QImage FrontSmiling();
+QImage FrontJumping();
+QImage FrontCrying();
 
 // falls: toppling, flat, on her side, crushed, sunk, upside down
 Parts HamsterFlat(QRgb soleColour);

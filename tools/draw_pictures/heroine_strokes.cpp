@@ -137,39 +137,4 @@ Parts HamsterFront(const FrontPose& f)
     return p;
 }
 
-QImage FrontView(const FrontPose& f, int w, int h, double lift)
-{
-    QImage img = Blank(w, h, IceBg);
-    const double groundY = h - 4.5;
-    const double shrink = lift > 0 ? 0.7 : 1.0;
-    ShadowOval(img, 30, groundY, 15 * shrink, 3 * shrink);
-    Draw(img, HamsterFront(f), {30, groundY + 0.5 - lift});
-    return img;
-}
-
-QImage Idol(QRgb bg) { return BackView({}, bg); }
-
-// Winding up for a stroke to the left: crouched low over the left skate, the
-// right foot lifted out of sight behind her, leaning into the coming stroke.
-QImage Left1(QRgb bg)
-{
-    BackPose p;
-    p.crouch = 3;
-    p.shift = -3;
-    p.lean = -8;
-    p.feet = {Foot{-3.5}};
-    return BackView(p, bg);
-}
-
-// Gliding to the left: leaning well over, the skates apart, the right one
-// still trailing from the push.
-QImage Left2(QRgb bg, double lean)
-{
-    BackPose p;
-    p.lean = lean;
-    p.shift = -2;
-    p.feet = {Foot{-9, 0, -6}, Foot{10, 0, 14}};
-    return BackView(p, bg);
-}
-
 }  // namespace drawing

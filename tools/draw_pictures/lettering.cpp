@@ -129,12 +129,4 @@ void HandLetter(QImage& img, const QString& text, int pixelSize, bool bold, QPoi
 }
 
 // A column of letters, read top to bottom.
-void HandLetterDown(QImage& img, const QString& text, int pixelSize, QPointF top, double step, QRgb colour,
-                    quint32 seed)
-{
-    for (int i = 0; i < text.size(); ++i)
-        HandLetter(img, text.mid(i, 1), pixelSize, false, {top.x(), top.y() + step * (i + 0.5)}, colour,
-                   seed + quint32(i), 45);
-}
-
 }  // namespace drawing

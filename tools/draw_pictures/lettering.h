@@ -24,7 +24,5 @@ void PaintLettering(QImage& img, const Lettering& l, QPointF centre, QRgb colour
                     QRgb shadowColour = 0);
 void HandLetter(QImage& img, const QString& text, int pixelSize, bool bold, QPointF centre, QRgb colour,
                 quint32 seed, int thickenPercent = 30);
-void HandLetterDown(QImage& img, const QString& text, int pixelSize, QPointF top, double step, QRgb colour,
-                    quint32 seed);
 
 }  // namespace drawing

@@ -50,24 +50,9 @@ QImage DrawHolder(Holder h)
     case Holder::Pic_Crush2: return Crush(false);
     case Holder::Pic_Idol_d1: return SunkInHole();
     case Holder::Pic_Idol_d2: return UpsideDown();
-    case Holder::Pic_Fight: {
-        FrontPose f;
-        f.eyes = Eyes::Happy;
-        return FrontView(f, 60, 50);
-    }
-    case Holder::Pic_Oh: {
-        FrontPose f;
-        f.eyes = Eyes::Happy;
-        f.armsOpen = true;
-        return FrontView(f, 60, 50, 6);
-    }
-    case Holder::Pic_Why: {
-        FrontPose f;
-        f.worried = true;
-        f.tears = true;
-        f.mouth = Mouth::Shut;
-        return FrontView(f, 60, 50);
-    }
+    case Holder::Pic_Fight: return FrontSmiling();
+    case Holder::Pic_Oh: return FrontJumping();
+    case Holder::Pic_Why: return FrontCrying();
     case Holder::Pic_C_Fight: return Bubble(QStringLiteral("Fight!"), Black, 61);
     case Holder::Pic_C_Oh: return Bubble(QStringLiteral("Oh!!"), qRgb(230, 0, 0), 62);
     case Holder::Pic_C_Happy: return Bubble(QStringLiteral("Happy!!"), qRgb(0, 0, 230), 63);
@@ -106,9 +91,10 @@ std::vector<Picture> AllPictures()
     for (Holder h : plomvik::AllHolders()) all.push_back({plomvik::HolderName(h), DrawHolder(h)});
     all.push_back({QStringLiteral("Form4_Picture1"), Greeting()});
     all.push_back({QStringLiteral("Form4_Picture2"), CutToFigure(Idol(InfoGrey), InfoGrey, 36, 43)});
-    all.push_back({QStringLiteral("Form4_Picture3"), CutToFigure(Mirror(Left1(InfoGrey)), InfoGrey, 34, 42)});
+    // 34 pixels leave no room for the wind-up's outstretched arms
+    all.push_back({QStringLiteral("Form4_Picture3"), CutToFigure(Mirror(Left1(InfoGrey, false)), InfoGrey, 34, 42)});
     all.push_back({QStringLiteral("Form4_Picture4"),
-                   Smeared(CutToFigure(Mirror(Left2(InfoGrey, -10)), InfoGrey, 35, 42), InfoGrey, 39)});
+                   Smeared(CutToFigure(Mirror(Left2(InfoGrey)), InfoGrey, 35, 42), InfoGrey, 39)});
     all.push_back({QStringLiteral("Form3_Pic_view"), CutToFigure(FlatView(InfoGrey, Sole), InfoGrey, 42, 31)});
     all.push_back({QStringLiteral("icon_32"), Icon(32)});
     all.push_back({QStringLiteral("icon_16"), Icon(16)});
@@ -166,7 +152,9 @@ int main(int argc, char** argv)
     }
     for (const Picture& p : AllPictures()) {
         const QString path = args[1] + QLatin1Char('/') + p.name + QStringLiteral(".png");
-        if (!p.image.convertToFormat(QImage::Format_RGB32).save(path)) {
+        // every picture is opaque RGB but the icons, whose ground is transparent
+        const QImage::Format format = p.image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+        if (!p.image.convertToFormat(format).save(path)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }

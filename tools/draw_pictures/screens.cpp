@@ -7,20 +7,56 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace drawing {
 
 // ------------------------------------------------------------ speech bubbles
+
+// The bubble's oval, placed by hand as the half width of each row from the
+// top down to the middle one (the lower half mirrors it): the steps shrink
+// evenly from the flat top to the upright sides, so the outline has no nub.
+const int BubbleTop = 2, BubbleMiddle = 21, BubbleCentreX = 35;
+const int BubbleHalfWidth[] = {8, 13, 17, 20, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 32, 33, 33, 34, 34, 34};
+
+// The tail at the oval's lower right, pointing down at the speaker's head (the
+// bubble stands 8 pixels left of her picture): its top-left pixel lies at
+// (44, 37); w opens the oval's outline into it, and its tip is the one pixel
+// of row 47.
+const Grid BubbleTail = {
+    ".........wwwwwk",
+    ".....wwwwwwwwwk",
+    ".kwwwwwwwwwwwk.",
+    ".kwwwwwwwwwwk..",
+    "..kwwwwwwwwk...",
+    "..kwwwwwwwk....",
+    "...kwwwwwk.....",
+    "...kwwwwk......",
+    "....kwwk.......",
+    "....kwk........",
+    ".....k.........",
+};
 
 // The word is set as large as it goes while keeping at least two pixels of
 // white between its ink (and shadow) and the bubble's outline.
 QImage Bubble(const QString& word, QRgb colour, quint32 seed, QRgb shadow)
 {
     QImage img = Blank(73, 49, BubbleBg);
-    Parts b;
-    b.push_back(Polygon({{52, 30}, {70, 46}, {60, 27}}, White, 1));
-    b.push_back(Oval(35.5, 21.5, 34, 19.5, White, 1));
-    Draw(img, b, {0, 0});
+    const int rows = int(std::size(BubbleHalfWidth));
+    for (int i = 0; i < rows; ++i) {
+        const int hw = BubbleHalfWidth[i];
+        for (int y : {BubbleTop + i, 2 * BubbleMiddle - BubbleTop - i})
+            FillRect(img, BubbleCentreX - hw, y, BubbleCentreX + hw, y, White);
+    }
+    // the outline: every white pixel beside the background
+    const QImage filled = img;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            if (filled.pixel(x, y) != White) continue;
+            for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+                if (filled.pixel(x + d.x(), y + d.y()) != White) img.setPixel(x, y, Black);
+        }
+    PaintGrid(img, {44, 37}, BubbleTail, {{'k', Black}, {'w', White}});
     const QPointF centre(35.5, 21);
     const QPoint shadowOffset = shadow ? QPoint(1, 1) : QPoint();
     auto roomy = [&](const Lettering& l) {
@@ -118,87 +154,87 @@ const QRgb IconPalette[16] = {
     qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
     qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
 
-QRgb NearestIconColour(QRgb c)
-{
-    QRgb best = IconPalette[0];
-    int bestD = 1 << 30;
-    for (QRgb p : IconPalette) {
-        const int dr = qRed(c) - qRed(p), dg = qGreen(c) - qGreen(p), db = qBlue(c) - qBlue(p);
-        const int d = dr * dr + dg * dg + db * db;
-        if (d < bestD) bestD = d, best = p;
-    }
-    return best;
-}
-
-// The heroine lying on her belly, drawn on the 32 x 32 icon's own grid (a
-// scaled drawing would break the edge): a big head with ears and eye to the
-// left, the two red skates apart at the right, soles up.
-Parts IconHamster()
-{
-    Parts p;
-    for (int k = 0; k < 2; ++k) {
-        const double x = 19 + 7 * k;
-        // the leg as wide as the boot: a narrower one leaves the boot's lower
-        // corner cut off from the edge, open to the ground
-        p.push_back(Line({x - 0.5, 12}, {x, 7}, 5.8, Fur, GBody));
-        p.push_back(Rect(x, 3.5, 3.2, 1, Blade, GSkate + 2 * k));
-        p.push_back(Shaded(Rect(x, 6.5, 2.7, 2.3, Skate, GSkate + 2 * k), SkateShade));
-    }
-    p.push_back(Shaded(Oval(4, 8.8, 2.6, 2.6, Fur, GBody), FurShade));
-    p.push_back(Shaded(Oval(10, 8.3, 2.6, 2.6, Fur, GBody), FurShade));
-    p.push_back(Shaded(Oval(19, 16, 11, 5.3, Fur, GBody), FurShade));
-    p.push_back(Shaded(Oval(8, 14.5, 6.8, 6.2, Fur, GBody), FurShade));
-    p.push_back(Hairline({13.5, 12.5}, {25, 12.5}, FurStripe));
-    p.push_back(Rect(5.5, 13, 0.45, 1, White));  // the eye, a glint beside the pupil
-    p.push_back(Rect(6.5, 13, 0.45, 1, Black));
-    p.push_back(Oval(29.5, 16, 1.3, 1.3, Tail, GTail));
-    p.push_back(Shaded(Oval(5.5, 20, 3.2, 1.3, Fur, GArm), FurShade));
-    return p;
-}
-
-// The 16 x 16 icon, placed by hand since no shape survives at this size
-// (. stays white). A round head with ear and eye, a notch and a crease where
-// it meets the back, two booted legs up; the name is left to the 32 x 32 icon,
-// as no two kana stay legible in the few rows below her.
-const Grid SmallIcon = {
-    ".......kkkk.kkkk",
-    ".......kssk.kssk",
-    ".......krrk.krrk",
-    "..kk...krrk.krrk",
-    ".kbnk..kkfk.kkfk",
-    ".kbbkkk.kfk..kfk",
-    "kbfffbk.kfk..kfk",
-    "kfk.fffkkfkkkkfk",
-    "kfkkffnfffffffbk",
-    "kffffffnffffffbk",
-    "kbffffnfffffffbk",
-    ".kbbbbnffffffbk.",
-    "..kkkkbbbbbbbk..",
-    "......kkkkkkk...",
-    "..ttttttttttttt.",
-    "................",
+// The icons, placed by hand (. stays transparent, as a desktop icon's ground
+// is): the heroine flat on her belly, head to the left with both ears, an eye
+// and the nose, a crease where the head meets the back, her two feet up at the
+// right with their red soles on top, and her pet name in red kana under her.
+// f is fur, drawn afterwards as the blue-and-white dither.
+const Grid LargeIcon = {
+    ".....................kkk........",
+    "....................krrrk..kkk..",
+    "....kk.............krrrrrkkrrrk.",
+    "...knfk...kk......krrrrrkkrrrrrk",
+    "..kfnffk.knfk......kmmmkkrrrrrk.",
+    "..kffffkkfnffk.....kfffk.kmmmk..",
+    "..kffffffffffk....kfffk..kfffk..",
+    "..kffffffffffk....kfffk.kfffk...",
+    ".kffffffffffffk..kfffk..kfffk...",
+    ".kffffffffffffkk.kfffkkkfffk....",
+    "kfffkkffffffffnkkffffffffffk....",
+    "kfffwkffffffffnfffffffffffffk...",
+    "kpffkkffffffffnffffffffffffffk..",
+    "kfffffffffffffnfffffffffffffffk.",
+    "kffnnffffffffnffffffffffffffffk.",
+    ".kfffffffffffnffffffffffffffffk.",
+    ".kffffffffffnfffffffffffffffffk.",
+    "kbbkfffffffnfffffffffffffffffk..",
+    "kbbbkkfffffnfffbbbbbbbbbbbbbk...",
+    ".kkkk.kkkkkkkkkkkkkkkkkkkkkkk...",
+    "...tttttttttttttttttttttttttt...",
+    ".rrrrrrrrr......................",
+    ".rrrrrrrrr..............rrr.....",
+    ".......rrr.............rr.......",
+    "......rrr....rr........rr.......",
+    ".....rrr.....rr.......rr........",
+    "....rrr......rr.......rr........",
+    "..rrrrrrrrrrrrrr.....rr.rrr.....",
+    ".rrrrrrrrrrrrrrr.....rrrrrrr....",
+    "rr...rr......rr......rrr..rr....",
+    "rr..rr......rr......rr....rr...r",
+    ".rrrr......rr.......rr.....rrrr.",
 };
-const Legend SmallIconInk = {
-    {'k', Black},                // edge
-    {'f', Fur},                  // fur
-    {'b', FurShade},             // shaded fur
-    {'n', FurStripe},            // crease
-    {'r', qRgb(255, 0, 0)},      // boot
-    {'s', qRgb(192, 192, 192)},  // blade
-    {'t', qRgb(0, 128, 128)},    // shadow
+
+// At 16 pixels the kana take the six bottom rows with one-pixel strokes and
+// the heroine the ten above them; her eye is a single column, with no room
+// for a glint.
+const Grid SmallIcon = {
+    "........kkkk....",
+    ".kk.kk..krrkkkk.",
+    "knkknk..krrkrrk.",
+    "kfffffk.kffkrrk.",
+    "kfkffffkkffkffk.",
+    "kfkffffnffffffbk",
+    "kpfffffnfffffffk",
+    "kfnffffnffffffbk",
+    ".kbbbbbnbbbbbbk.",
+    "..kkkkkkkkkkkkk.",
+    "rrrr.......r....",
+    "...r.r.....r....",
+    "..r..r....r.....",
+    ".rrrrrr...rr....",
+    "r.r..r...r..r.r.",
+    ".r..r....r...r..",
+};
+
+const Legend IconInk = {
+    {'k', IconPalette[0]},   // edge, eye
+    {'f', Fur},              // dithered fur
+    {'b', IconPalette[12]},  // fur in shade
+    {'n', IconPalette[4]},   // crease, inner ear, mouth
+    {'w', IconPalette[15]},  // the eye's glint
+    {'p', IconPalette[13]},  // nose
+    {'r', IconPalette[9]},   // soles, caption
+    {'m', IconPalette[1]},   // the feet's shaded side
+    {'t', IconPalette[6]},   // shadow
 };
 
 QImage Icon(int size)
 {
-    QImage img = Blank(size, size, White);
-    if (size < 32) {
-        PaintGrid(img, {0, 0}, SmallIcon, SmallIconInk);
-    } else {
-        Draw(img, {Oval(17, 22, 14, 1.4, qRgb(0, 128, 128))}, {0, 0});
-        Draw(img, IconHamster(), {0, 0});
-    }
+    QImage img(size, size, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    PaintGrid(img, {0, 0}, size < 32 ? SmallIcon : LargeIcon, IconInk);
     // the fur as a blue-and-white dither inside a solid blue rim along the
-    // edge, so the edge stays whole; everything else in the sixteen colours
+    // edge, so the edge stays whole
     auto edgeNear = [&](int x, int y) {
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx) {
@@ -209,14 +245,8 @@ QImage Icon(int size)
     };
     QImage out = img;
     for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const QRgb c = img.pixel(x, y);
-            if (c == Fur) out.setPixel(x, y, (((x + y) & 1) && !edgeNear(x, y)) ? White : qRgb(0, 0, 255));
-            else if (c == FurShade) out.setPixel(x, y, qRgb(0, 0, 255));
-            else if (c == FurStripe) out.setPixel(x, y, qRgb(0, 0, 128));
-            else out.setPixel(x, y, NearestIconColour(c));
-        }
-    if (size >= 32) HandLetter(out, QStringLiteral("みん"), 11, true, {16, 27}, qRgb(255, 0, 0), 51, 0);
+        for (int x = 0; x < size; ++x)
+            if (img.pixel(x, y) == Fur) out.setPixel(x, y, (((x + y) & 1) && !edgeNear(x, y)) ? White : IconPalette[12]);
     return out;
 }
 
