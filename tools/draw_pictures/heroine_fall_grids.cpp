@@ -1,5 +1,5 @@
-// The falls placed by hand, pixel by pixel: toppling, on her side, sunk in a
-// hole and upside down. One legend serves all four.
+// The falls placed by hand, pixel by pixel: toppling, flat on her belly, on
+// her side, sunk in a hole and upside down. One legend serves them all.
 #include "tools/draw_pictures/heroine.h"
 #include "tools/draw_pictures/pixel_grid.h"
 
@@ -67,6 +67,57 @@ const Grid Toppling = {
     "............ooooooooooooooooooookbbbbbbkoooooooooooooo......",
     "................oooooooooooooooookkkkkkooooooooooo..........",
     "...........................oooooooooooo.....................",
+};
+
+// Flat on her belly, seen from behind: head and ears to the left with the
+// face turned aside, a paw on the ice, the lower legs raised at the right so
+// that the soles of both boots face up. 'n' is the sole, given by the caller.
+const Grid LyingFlat = {
+    "............................................................",
+    "............................................................",
+    "............................................................",
+    "............................................................",
+    "............................................................",
+    "............................................................",
+    "............................................................",
+    "............................................................",
+    "............................................................",
+    "............................................................",
+    "............................................................",
+    "............................................................",
+    "............................................................",
+    "............................................................",
+    "..................................kkkkkk....................",
+    ".................................knnnnnnk...................",
+    "................................knnnnnnnnkkkkk..............",
+    ".................................krrrrrRknnnnnk.............",
+    "..................kk.............krrrrrRknnnnnnk............",
+    "...........kkk...kffk............krrrrrRkrrrrRk.............",
+    "..........kfffk.kfsffk...........kRRRRRRkrrrrRk.............",
+    ".........kffsffkffsfffk...........kkkkkkrrrrrRk.............",
+    ".........kffsffkffffffk...........kfffskRRRRRRk.............",
+    "........kffffffffffffffk..........kfffskkkkksk..............",
+    "........kfffffffffffffffk.........kfffskkfffsk..............",
+    ".......kffffffffffffffffk.........kfffskkfffsk..............",
+    ".......kfffffffffffffffffkkkkkkkkkkfffskkfffsk..............",
+    ".......kffffffffffffffffffffffffffkfffskkfffsk..............",
+    ".......kffkffkfffffffffffffffffffffffffkkfffsk..............",
+    ".......kpffkkfffffdddddddddddddddfffffffffffsk..............",
+    ".......kpffffffffffffffffffffffffffffffffffssk..............",
+    ".......kffccccffffffffffffffffffffffffffffsssk..............",
+    ".......kffccccfffffffffffffffffffffffffffsssttk.............",
+    ".......kffffffffffffffffffffffffffffffssssssttk.............",
+    ".......kfffffffffffffffffffffffffssssssssssskk..............",
+    "........kffffffffffffffffffssssssssssssssssk................",
+    ".......ktfffffffffffssssssssssssssssssssskk.................",
+    "......kttfffkssssssssssssssssssssssssskkk...................",
+    ".......kfffkkkkssssssssssssssssssskkkk......................",
+    "........kkkooookkkkkkkkkkkkkkkkkkkoooooooooo................",
+    "........oooooooooooooooooooooooooooooooooooooo..............",
+    "..........oooooooooooooooooooooooooooooooooo................",
+    "................oooooooooooooooooooooo......................",
+    "............................................................",
+    "............................................................",
 };
 
 // Fallen on her side, seen from behind: head and ear to the left, the face
@@ -224,6 +275,13 @@ const Grid Upended = {
 }  // namespace
 
 QImage LeftD1() { return GridPicture(Toppling, FallInk, IceBg); }
+QImage FlatView(QRgb bg, QRgb soleColour)
+{
+    Legend ink = FallInk;
+    ink.push_back({'n', soleColour});
+    return GridPicture(LyingFlat, ink, bg);
+}
+
 QImage LeftD3() { return GridPicture(OnHerSide, FallInk, IceBg); }
 QImage SunkInHole() { return GridPicture(Sunk, FallInk, IceBg); }
 QImage UpsideDown() { return GridPicture(Upended, FallInk, IceBg); }
