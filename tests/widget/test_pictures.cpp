@@ -208,9 +208,9 @@ QString GapInOutline(const QImage& img)
 // boots and blades meet the ice only through it.
 TEST(Pictures, HeroineOutlineIsClosed)
 {
-    const Holder poses[] = {Holder::Pic_Idol,    Holder::Pic_Left1,   Holder::Pic_Left2, Holder::Pic_Left_d1,
-                            Holder::Pic_Left_d2, Holder::Pic_Left_d3, Holder::Pic_Idol_d2, Holder::Pic_Fight,
-                            Holder::Pic_Oh,      Holder::Pic_Why};
+    const Holder poses[] = {Holder::Pic_Idol,    Holder::Pic_Left1,   Holder::Pic_Left2,   Holder::Pic_Left_d1,
+                            Holder::Pic_Left_d2, Holder::Pic_Left_d3, Holder::Pic_Crush1,  Holder::Pic_Crush2,
+                            Holder::Pic_Idol_d2, Holder::Pic_Fight,   Holder::Pic_Oh,      Holder::Pic_Why};
     for (Holder h : poses) {
         SCOPED_TRACE(plomvik::HolderName(h).toStdString());
         const QImage img = Load(plomvik::HolderName(h)).convertToFormat(QImage::Format_RGB32);

@@ -1,7 +1,6 @@
 // The heroine: her figure from behind and from the front (heroine_strokes.cpp),
 // the hand-placed grids of her strokes and front views (heroine_stroke_grids.cpp)
-// and the pictures of her falls: the seated ones drawn from the front figure
-// (heroine_falls.cpp), the others placed by hand (heroine_fall_grids.cpp).
+// and the pictures of her falls, placed by hand (heroine_fall_grids.cpp).
 #pragma once
 
 #include "raster.h"

@@ -1,5 +1,6 @@
 // The falls placed by hand, pixel by pixel: toppling, flat on her belly, on
-// her side, sunk in a hole and upside down. One legend serves them all.
+// her side, seated in tears, sunk in a hole and upside down. One legend serves
+// them all.
 #include "tools/draw_pictures/heroine.h"
 #include "tools/draw_pictures/pixel_grid.h"
 
@@ -10,12 +11,13 @@ namespace {
 const QRgb Water = qRgb(128, 255, 255);    // the water of the hole
 const QRgb DeepWater = qRgb(0, 150, 200);  // the dark under a ripple
 const QRgb Star = qRgb(255, 200, 0);       // the stars of a bump
+const QRgb WailRed = qRgb(220, 0, 0);      // her mouth open in a wail
 
 const Legend FallInk = {
     {'k', Black},     {'f', Fur},       {'s', FurShade}, {'d', FurStripe}, {'r', Skate},
     {'R', SkateShade}, {'b', Blade},    {'o', Shadow},   {'w', White},     {'p', Pink},
     {'c', Blush},     {'t', Tail},      {'~', Water},    {'D', DeepWater}, {'e', Tear},
-    {'y', Star},
+    {'y', Star},      {'m', WailRed},
 };
 
 // Toppling over to the right, seen from behind: the body tips over the right
@@ -171,6 +173,107 @@ const Grid OnHerSide = {
     "............................................................",
 };
 
+// Seated on the ice from the front, legs forward with the soles of both
+// boots to the viewer, crying aloud: eyes squeezed shut, red mouth wide open,
+// tears flying to both sides.
+const Grid Wailing = {
+    "............................................................",
+    "............................................................",
+    "............................................................",
+    "................kkkkk..................kkkkk................",
+    "...............kfpppfk................kfpppfk...............",
+    "...............kfpppfk................kfpppfk...............",
+    "..............kffpppffk.kkkkkkkkkkkk.kffpppffk..............",
+    "..............kffpppfffkffffffffffffkfffpppffk..............",
+    "...............kffffffffffffffffffffffffffffk...............",
+    "...............kfffffffffffffffffffffffffffsk...............",
+    "..........k.....ksffffffffffffffffffffffffsk.....k..........",
+    ".........kek.....kffffffffffffffffffffffffk.....kek.........",
+    ".........kek.....kffffffffffffffffffffffffk.....kek.........",
+    "..........k.....kffffffffffffffffffffffffffk.....k..........",
+    "...............kffffffffffkffffffkfffffffffsk...............",
+    "......k........kffffffffkkffffffffkkfffffffsk........k......",
+    ".....kek.......kffffffkkffffffffffffkkffffffk.......kek.....",
+    ".....kek......kfffffffffkkffffffffkkffffffffsk......kek.....",
+    "......k.......kfffffffffffkffffffkfffffffffssk.......k......",
+    "..............kffffffffffffffppffffffffffffssk..............",
+    "..............kfffcccffffffffppffffffffcccfssk..............",
+    "........k.....kffcccccffffwwkkkkwwffffcccccssk.....k........",
+    ".......kek....kfffcccfffwwwkmmmmkwwwfffcccfssk....kek.......",
+    "........k.....kffffffffwwwkmmmmmmkwwwffffffssk.....k........",
+    "..............kffffffwwwwwkmmmmmmkwwwwwfffsssk..............",
+    "..............kffffffwwkkkfmppppmfkkkwwfffsssk..............",
+    "..............kfffffwwkffffkppppkffffkwwfssssk..............",
+    "..............kfffffwwkfffffkmmkfffffkwwfssssk..............",
+    "...............kfffwwwwkfffffkkfffffkwwwwsssk...............",
+    "...............kfffwwwwwkffffkkffffkwwwwwsssk...............",
+    "...............kfffwwwwwwkkkkwwkkkkwwwwwwsssk...............",
+    "................kffwwwwwwwwwwwwwwwwwwwwwwssk................",
+    ".................kfwwwwwwwwwwwwwwwwwwwwwwsk.................",
+    ".................kffwwwwwwwwwwwwwwwwwwwwssk.................",
+    "..................kkkkkkwwwwwwwwwwwwkkkkkk..................",
+    "..................krrbrrkwwwwwwwwwwkrrbrrk..................",
+    ".................krrrbrrrkwwwwwwwwkrrrbrrrk.................",
+    ".................krrrbrrrkwwwwwwwwkrrrbrrrk.................",
+    ".................krrrbrrRkwwwwwwwwkrrrbrrRk.................",
+    "..............oookrrrbrRRkwwwwwwwwkrrrbrRRkooo..............",
+    "...........oooooookrrbRRkkkkkkkkkkkkrrbRRkooooooo...........",
+    "...........ooooooookkkkkooooooooooookkkkkoooooooo...........",
+    "..............oooooooooooooooooooooooooooooooooo............",
+    "...................oooooooooooooooooooooo...................",
+    "............................................................",
+};
+
+// Seated the same way, crying quietly: brows raised, tears running from her
+// eyes, mouth shut, paws folded on her belly.
+const Grid Weeping = {
+    "............................................................",
+    "............................................................",
+    "............................................................",
+    "................kkkkk..................kkkkk................",
+    "...............kfpppfk................kfpppfk...............",
+    "...............kfpppfk................kfpppfk...............",
+    "..............kffpppffk.kkkkkkkkkkkk.kffpppffk..............",
+    "..............kffpppfffkffffffffffffkfffpppffk..............",
+    "...............kffffffffffffffffffffffffffffk...............",
+    "...............kfffffffffffffffffffffffffffsk...............",
+    "................ksffffffffffffffffffffffffsk................",
+    ".................kfffffffkkkffffkkkfffffffk.................",
+    ".................kffffkkkkffffffffkkkkffffk.................",
+    "................kffffffffffffffffffffffffffk................",
+    "...............kffffffffkffffffffffkfffffffsk...............",
+    "...............kfffffffwwkffffffffwwkffffffsk...............",
+    "...............kfffffffkkkffffffffkkkfffffffk...............",
+    "..............kffffffffkkkffffffffkkkfffffffsk..............",
+    "..............kfffffffeekffffffffffkeefffffssk..............",
+    "..............kffffffeeefffffppfffffeeeffffssk..............",
+    "..............kfffccceeefffffppfffffeeecccfssk..............",
+    "..............kffccccceeffwwwwwwwwffeecccccssk..............",
+    "..............kfffcccfeewwwkkkkkkwwweefcccfssk..............",
+    "..............kffffffffwwwwwwwwwwwwwwffffffssk..............",
+    "..............kffffffwwwwwwwwwwwwwwwwwwfffsssk..............",
+    "..............kffffffwwkkkkwwwwwwkkkkwwfffsssk..............",
+    "..............kfffffwwkffffkwwwwkffffkwwfssssk..............",
+    "..............kfffffwwkfffffkwwkfffffkwwfssssk..............",
+    "...............kfffwwwwkfffffkkfffffkwwwwsssk...............",
+    "...............kfffwwwwwkffffkkffffkwwwwwsssk...............",
+    "...............kfffwwwwwwkkkkwwkkkkwwwwwwsssk...............",
+    "................kffwwwwwwwwwwwwwwwwwwwwwwssk................",
+    ".................kfwwwwwwwwwwwwwwwwwwwwwwsk.................",
+    ".................kffwwwwwwwwwwwwwwwwwwwwssk.................",
+    "..................kkkkkkwwwwwwwwwwwwkkkkkk..................",
+    "..................krrbrrkwwwwwwwwwwkrrbrrk..................",
+    ".................krrrbrrrkwwwwwwwwkrrrbrrrk.................",
+    ".................krrrbrrrkwwwwwwwwkrrrbrrrk.................",
+    ".................krrrbrrRkwwwwwwwwkrrrbrrRk.................",
+    "..............oookrrrbrRRkwwwwwwwwkrrrbrRRkooo..............",
+    "...........oooooookrrbRRkkkkkkkkkkkkrrbRRkooooooo...........",
+    "...........ooooooookkkkkooooooooooookkkkkoooooooo...........",
+    "..............oooooooooooooooooooooooooooooooooo............",
+    "...................oooooooooooooooooooooo...................",
+    "............................................................",
+};
+
 // Sunk to the shoulders in a hole: the water fills the lower part, its edge
 // rippling, with a ring where she meets it and the splash flung up.
 const Grid Sunk = {
@@ -283,6 +386,7 @@ QImage FlatView(QRgb bg, QRgb soleColour)
 }
 
 QImage LeftD3() { return GridPicture(OnHerSide, FallInk, IceBg); }
+QImage Crush(bool wailing) { return GridPicture(wailing ? Wailing : Weeping, FallInk, IceBg); }
 QImage SunkInHole() { return GridPicture(Sunk, FallInk, IceBg); }
 QImage UpsideDown() { return GridPicture(Upended, FallInk, IceBg); }
 
