@@ -378,16 +378,16 @@ const Grid Upended = {
 }  // namespace
 
 QImage LeftD1() { return GridPicture(Toppling, FallInk, IceBg); }
+QImage LeftD3() { return GridPicture(OnHerSide, FallInk, IceBg); }
+QImage Crush(bool wailing) { return GridPicture(wailing ? Wailing : Weeping, FallInk, IceBg); }
+QImage SunkInHole() { return GridPicture(Sunk, FallInk, IceBg); }
+QImage UpsideDown() { return GridPicture(Upended, FallInk, IceBg); }
+
 QImage FlatView(QRgb bg, QRgb soleColour)
 {
     Legend ink = FallInk;
     ink.push_back({'n', soleColour});
     return GridPicture(LyingFlat, ink, bg);
 }
-
-QImage LeftD3() { return GridPicture(OnHerSide, FallInk, IceBg); }
-QImage Crush(bool wailing) { return GridPicture(wailing ? Wailing : Weeping, FallInk, IceBg); }
-QImage SunkInHole() { return GridPicture(Sunk, FallInk, IceBg); }
-QImage UpsideDown() { return GridPicture(Upended, FallInk, IceBg); }
 
 }  // namespace drawing
