@@ -1,6 +1,7 @@
 #pragma once
 // Everything the game needs from its surroundings: message boxes, the modal
-// windows, randomness, today's date and ending the program. Tests replace it.
+// windows, randomness, today's date, locking a file and ending the program.
+// Tests replace it.
 
 #include <QDate>
 #include <QString>
@@ -29,6 +30,10 @@ public:
     // Shows the window modally; returns once it has closed.
     virtual void ShowModal(SecondaryWindow window) = 0;
     virtual void DiscardSecondaryWindows() = 0;
+    // Takes an exclusive lock on the open file, waiting a few seconds at most
+    // while another holds it; false when it was not had. Any waiting happens
+    // here, so the game itself never waits.
+    virtual bool LockFile(int fd) = 0;
     // Ends the program at once.
     virtual void End() = 0;
 };

@@ -1,5 +1,6 @@
 #include "app/qt_platform.h"
 
+#include "app/file_lock.h"
 #include "info/how_to_play_window.h"
 #include "info/version_window.h"
 #include "records/record_window.h"
@@ -65,6 +66,8 @@ void QtPlatform::DiscardSecondaryWindows()
 {
     if (open_) open_->reject();
 }
+
+bool QtPlatform::LockFile(int fd) { return LockFileWithin(fd, RecordLockWaitMs); }
 
 void QtPlatform::End()
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The game's Platform on a real desktop: Qt message boxes and dialogs, a
-// clock-seeded generator, today's date. Modal windows pause the game's clock.
+// clock-seeded generator, today's date, a file lock waited for in real time.
+// Modal windows pause the game's clock.
 
 #include "app/platform.h"
 
@@ -25,6 +26,7 @@ public:
     MsgBoxResult MsgBox(const QString& prompt, MsgBoxStyle style, const QString& title) override;
     void ShowModal(SecondaryWindow window) override;
     void DiscardSecondaryWindows() override;
+    bool LockFile(int fd) override;
     void End() override;
 
     // Run around every modal window or message box: the race clock stands still behind it.

@@ -11,7 +11,6 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -42,16 +41,13 @@ FileBytes ReadFileBytes(const QString& path)
     FileBytes result;
     QFile file;
 #ifdef Q_OS_UNIX
-    // Opened without blocking, so a pipe in the file's place cannot hold up
-    // start-up; only a regular file is read.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // A pipe in the file's place cannot hold up start-up; only a regular file is read.
+    const int fd = OpenRegularFile(path, O_RDONLY);
     if (fd < 0) {
         (errno == ENOENT ? result.Missing : result.Unreadable) = true;
         return result;
     }
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         result.Unreadable = true;
         return result;
@@ -121,7 +117,8 @@ void Form1::ReadRecordFile()
 bool Form1::WriteRecordFile()
 {
     std::unique_ptr<LineWriter> writer =
-        OpenLineWriter ? OpenLineWriter(book_.RecordFilePath) : MakeSaveFileWriter(book_.RecordFilePath);
+        OpenLineWriter ? OpenLineWriter(book_.RecordFilePath)
+                       : MakeSaveFileWriter(book_.RecordFilePath, [this](int fd) { return platform_.LockFile(fd); });
     bool ok = writer && writer->Open();
     for (const auto& level : book_.Table) {
         for (const RecordEntry& row : level) {

@@ -32,6 +32,34 @@ private:
     qsizetype pos_ = 0;
 };
 
+// The length of the well-formed UTF-8 sequence at p, 0 when there is none.
+int Utf8SequenceLength(const unsigned char* p, qsizetype available)
+{
+    const unsigned char lead = p[0];
+    if (lead < 0x80) return 1;
+    int length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the second byte's range
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;   // no overlong form
+        if (lead == 0xED) high = 0x9F;  // no surrogate
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;  // nothing past U+10FFFF
+    } else {
+        return 0;
+    }
+    if (available < length || p[1] < low || p[1] > high) return 0;
+    for (int k = 2; k < length; ++k)
+        if (p[k] < 0x80 || p[k] > 0xBF) return 0;
+    return length;
+}
+
+constexpr char16_t EscapedByte = 0xDC00;
+
 }  // namespace
 
 std::optional<int16_t> ParseNumberLine(const QByteArray& line)
@@ -97,6 +125,47 @@ std::optional<QDate> ParseDateLine(const QByteArray& line)
     return date;
 }
 
+QString RecordTextFromBytes(const QByteArray& line)
+{
+    QString text;
+    text.reserve(line.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(line.constData());
+    for (qsizetype i = 0; i < line.size();) {
+        const int length = Utf8SequenceLength(p + i, line.size() - i);
+        if (length == 0) {
+            text += QChar(char16_t(EscapedByte + p[i++]));
+            continue;
+        }
+        char32_t code = length == 1 ? p[i] : p[i] & (0x7F >> length);
+        for (int k = 1; k < length; ++k) code = (code << 6) | (p[i + k] & 0x3F);
+        if (QChar::requiresSurrogates(code)) {
+            text += QChar(QChar::highSurrogate(code));
+            text += QChar(QChar::lowSurrogate(code));
+        } else {
+            text += QChar(char16_t(code));
+        }
+        i += length;
+    }
+    return text;
+}
+
+QByteArray RecordTextToBytes(const QString& text)
+{
+    QByteArray bytes;
+    qsizetype run = 0;  // start of the text not yet written
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        const bool escaped = unit >= EscapedByte + 0x80 && unit <= EscapedByte + 0xFF &&
+                             (i == 0 || !text[i - 1].isHighSurrogate());
+        if (!escaped) continue;
+        bytes += QStringView(text).mid(run, i - run).toUtf8();
+        bytes += char(unit - EscapedByte);
+        run = i + 1;
+    }
+    bytes += QStringView(text).mid(run).toUtf8();
+    return bytes;
+}
+
 RecordFileContent ParseRecordFile(const QByteArray& bytes)
 {
     RecordFileContent result;
@@ -122,7 +191,7 @@ RecordFileContent ParseRecordFile(const QByteArray& bytes)
                 return time.has_value();
             });
             step([&](const QByteArray& l) {
-                row.Shoes = QString::fromUtf8(l);
+                row.Shoes = RecordTextFromBytes(l);
                 return true;
             });
             step([&](const QByteArray& l) {

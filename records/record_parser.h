@@ -44,4 +44,11 @@ std::optional<int16_t> ParseNumberLine(const QByteArray& line);
 // written as the writer writes it, yyyy-MM-dd, and nothing more.
 std::optional<QDate> ParseDateLine(const QByteArray& line);
 
+// A shoes line as text and back. UTF-8 is decoded; each byte that is no UTF-8
+// is held as a lone surrogate U+DC80 to U+DCFF, which no UTF-8 gives. So any
+// line read is written back as the very same bytes: never grown past the line
+// bound, never a file the reader would reject.
+QString RecordTextFromBytes(const QByteArray& line);
+QByteArray RecordTextToBytes(const QString& text);
+
 }  // namespace plomvik

@@ -34,8 +34,11 @@ if [ -f "$here/tests/fuzz/CMakeLists.txt" ]; then
     mkdir "$work/corpus"
     cp "$here"/tests/fuzz/corpus/* "$work/corpus"/
     echo "-- ${fuzzer%%:*} for ${fuzzer##*:} s"
-    if ! "$here/build-fuzz/tests/fuzz/${fuzzer%%:*}" -max_total_time="${fuzzer##*:}" -max_len=8192 \
-        -print_final_stats=1 "$work/corpus" > "$work/log" 2>&1; then
+    # Run from the work folder with a relative corpus path, as one runs it by
+    # hand: a target that leaves the working folder changed fails here.
+    if ! (cd "$work" && UBSAN_OPTIONS=print_stacktrace=1 \
+          "$here/build-fuzz/tests/fuzz/${fuzzer%%:*}" -max_total_time="${fuzzer##*:}" -max_len=8192 \
+          -print_final_stats=1 corpus > log 2>&1); then
       tail -n 60 "$work/log"
       exit 1
     fi

@@ -71,15 +71,28 @@ std::optional<int16_t> NumberOf(const QByteArray& line)
 
 // What a line may give: nothing when no record line holds it (the reading
 // must stop there), otherwise whether the reader stored just what it gives.
-std::optional<bool> StoredAsRead(const QByteArray& line, int index, const RecordEntry& row, int16_t playCount)
+// A shoes text is one the writer gives back as the line's very bytes, and the
+// text of the line itself when the line is UTF-8.
+std::optional<bool> StoredAsRead(const QByteArray& line, int index, const RecordFileContent& parsed)
 {
     if (line.size() > RecordLineMaxBytes) return std::nullopt;
-    if (index == RecordFileBookLines || index % 3 == 0) {
+    if (index == RecordFileBookLines) {
         const std::optional<int16_t> n = NumberOf(line);
         if (!n) return std::nullopt;
-        return *n == (index == RecordFileBookLines ? playCount : row.Time);
+        return *n == parsed.PlayCount;
     }
-    if (index % 3 == 1) return row.Shoes == QString::fromUtf8(line);
+    const RecordEntry& row = parsed.Table[index / 9][index % 9 / 3];
+    if (index % 3 == 0) {
+        const std::optional<int16_t> n = NumberOf(line);
+        if (!n) return std::nullopt;
+        return *n == row.Time;
+    }
+    if (index % 3 == 1) {
+        QByteArray given;
+        AppendRecordLine(given, row.Shoes);
+        const QString text = QString::fromUtf8(line);
+        return Lines(given) == std::vector<QByteArray>{line} && (text.toUtf8() != line || row.Shoes == text);
+    }
     if (line.isEmpty()) return row.Date.isNull();
     if (!row.Date.isValid()) return std::nullopt;
     return row.Date.toString(QStringLiteral("yyyy-MM-dd")).toUtf8() == line;
@@ -115,8 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int good = 0;
     for (; good < RecordFileLines; ++good) {
         if (size_t(good) >= lines.size()) break;
-        const RecordEntry& row = parsed.Table[good / 9][good % 9 / 3];
-        const std::optional<bool> stored = StoredAsRead(lines[size_t(good)], good, row, parsed.PlayCount);
+        const std::optional<bool> stored = StoredAsRead(lines[size_t(good)], good, parsed);
         if (!stored) break;
         Require(*stored);
     }
@@ -131,18 +143,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Require(game.form.WriteRecordFile());
     Require(game.platform.messages.empty());
 
-    // It reads back as the same book, but for a shoes text that grew past the
-    // longest line as UTF-8 (bytes that were no UTF-8): the reading stops there.
+    // It reads back whole, as the same book.
     const RecordFileContent back = ParseRecordFile(game.written);
-    int longShoes = RecordFileLines;
-    for (int i = 0; i < 9 && longShoes == RecordFileLines; ++i)
-        if (parsed.Table[i / 3][i % 3].Shoes.toUtf8().size() > RecordLineMaxBytes) longShoes = i * 3 + 1;
-    Require(back.LinesRead == longShoes);
-    if (longShoes == RecordFileLines) {
-        Require(!back.Failed);
-        Require(back.PlayCount == parsed.PlayCount);
-        for (int l = 0; l < 3; ++l)
-            for (int r = 0; r < 3; ++r) Require(SameEntry(back.Table[l][r], parsed.Table[l][r]));
-    }
+    Require(back.LinesRead == RecordFileLines && !back.Failed);
+    Require(back.PlayCount == parsed.PlayCount);
+    for (int l = 0; l < 3; ++l)
+        for (int r = 0; r < 3; ++r) Require(SameEntry(back.Table[l][r], parsed.Table[l][r]));
     return 0;
 }

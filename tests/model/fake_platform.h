@@ -1,11 +1,17 @@
 #pragma once
 // A scripted Platform: random numbers from a queue, canned answers to message
-// boxes, a fixed date, and a log of everything the game asked for.
+// boxes, a fixed date, a file lock that never waits, and a log of everything
+// the game asked for.
 
 #include "app/platform.h"
 
 #include <QStringList>
 #include <deque>
+#include <functional>
+
+#ifdef Q_OS_UNIX
+#include <sys/file.h>
+#endif
 
 namespace plomvik::test {
 
@@ -22,6 +28,8 @@ public:
     QDate today{2026, 12, 21};
     std::vector<ShownMessage> messages;
     std::vector<SecondaryWindow> modals;
+    // Takes the file lock; empty: at once or not at all, never waiting.
+    std::function<bool(int fd)> lockFile;
     int randomizeCalls = 0;
     int discardCalls = 0;
     int endCalls = 0;
@@ -47,6 +55,15 @@ public:
     }
     void ShowModal(SecondaryWindow w) override { modals.push_back(w); }
     void DiscardSecondaryWindows() override { ++discardCalls; }
+    bool LockFile(int fd) override
+    {
+        if (lockFile) return lockFile(fd);
+#ifdef Q_OS_UNIX
+        return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+#else
+        return false;
+#endif
+    }
     void End() override { ++endCalls; }
 };
 

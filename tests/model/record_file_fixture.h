@@ -78,9 +78,9 @@ class RecordFileTest : public GameTest {
 protected:
     // A writer that hands its first lines to the game's own and fails at line failAt
     // (29: at the commit), so any damage would come from the real file layer.
-    static LineWriterFactory FailingAt(int failAt)
+    static LineWriterFactory FailingAt(int failAt, Platform& platform)
     {
-        return [failAt](const QString& path) -> std::unique_ptr<LineWriter> {
+        return [failAt, &platform](const QString& path) -> std::unique_ptr<LineWriter> {
             class Failing : public LineWriter {
             public:
                 Failing(std::unique_ptr<LineWriter> real, int failAt) : real_(std::move(real)), failAt_(failAt) {}
@@ -93,10 +93,11 @@ protected:
                 int failAt_;
                 int lines_ = 0;
             };
-            return std::make_unique<Failing>(MakeSaveFileWriter(path), failAt);
+            return std::make_unique<Failing>(
+                MakeSaveFileWriter(path, [&platform](int fd) { return platform.LockFile(fd); }), failAt);
         };
     }
-    void FailWritesAt(int failAt) { form.OpenLineWriter = FailingAt(failAt); }
+    void FailWritesAt(int failAt) { form.OpenLineWriter = FailingAt(failAt, platform); }
     int FailureMessages() const
     {
         int n = 0;

@@ -290,6 +290,75 @@ TEST_F(RecordFileTest, OddShoesTextsReadBackAsTheyWereRead)
     for (int i = 0; i < 6; ++i) EXPECT_EQ(back.Table[i / 3][i % 3].Shoes, odd[i]) << i;
 }
 
+// Whatever start-up reads without the message, the quit writes back so that
+// the next start-up reads the same book, again without it: every kind of line
+// in its odd forms, and lines at the longest a line may be.
+TEST_F(RecordFileTest, WhatStartUpTakesWholeIsWrittenBackToReadTheSame)
+{
+    const QByteArray atBound(RecordLineMaxBytes, 'f');
+    const struct {
+        const char* name;
+        QByteArray file;
+    } cases[] = {
+        {"numbers in odd forms",
+         FileWith({{1, " \t+00650.4xyz"}, {4, "-0"}, {7, "32767.49"}, {10, "-32768.5"},
+                   {13, QByteArray("0700\0 9", 7)}, {16, "abc"}, {19, ""}, {28, "  12  "}})},
+        {"lines at the bound",
+         FileWith({{1, QByteArray(RecordLineMaxBytes - 3, '0') + "640"}, {2, atBound},
+                   {5, QByteArray(RecordLineMaxBytes - 1, 'h') + '\r'}, {8, QByteArray(RecordLineMaxBytes, '\xfe')},
+                   {11, QByteArray(RecordLineMaxBytes / 2, '\xc3') + QByteArray(RecordLineMaxBytes / 2, '\xa9')},
+                   {28, QByteArray(RecordLineMaxBytes - 1, ' ') + "7"}})},
+        {"CR LF line ends and a tail after the book", Join(EmptyBookLines(), "\r\n") + "what follows\r\n"},
+        {"no end on the last line", FileWith({{28, "12"}}).chopped(1)},
+        {"shoes with NUL, control bytes, blanks, CR and nothing",
+         FileWith({{2, QByteArray("f\0", 2)}, {5, "\t f \x01\x7f"}, {8, "\r"}, {11, ""}, {14, "\r\r"}})},
+        {"days at the ends of the calendar",
+         FileWith({{3, "0001-01-01"}, {6, "9999-12-31"}, {9, "2024-02-29"}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAll("pv1mem", c.file);
+        RecordBook first;
+        FakePlatform p;
+        Form1 f(first, p);
+        f.Form_Load();
+        ASSERT_TRUE(p.messages.empty());
+        f.state.RecordsChanged = FlagSet;
+        f.mnuEnd_Click();
+        ASSERT_TRUE(f.Ended);
+
+        RecordBook again;
+        FakePlatform p2;
+        Form1 f2(again, p2);
+        f2.Form_Load();
+        EXPECT_TRUE(p2.messages.empty());
+        EXPECT_EQ(f2.state.PlayCount, f.state.PlayCount);
+        EXPECT_EQ(FlagsOf(f2.state), FlagsOf(f.state));
+        for (int i = 0; i < 9; ++i)
+            ExpectRow(again.Table[i / 3][i % 3], first.Table[i / 3][i % 3], ("row " + std::to_string(i)).c_str());
+    }
+}
+
+// A text the reader could not take back as one line is never written: the
+// write fails as on a full disk and the former file stays.
+TEST_F(RecordFileTest, AShoesTextNoLineCanHoldFailsTheWrite)
+{
+    const QByteArray former = FileWith({{1, "640"}, {2, "f"}, {28, "9"}});
+    const QString unfit[] = {QStringLiteral("f\ng"), QString(RecordLineMaxBytes + 1, QLatin1Char('f')),
+                             QString(RecordLineMaxBytes / 2 + 1, QChar(0xE9))};
+    for (const QString& shoes : unfit) {
+        WriteAll("pv1mem", former);
+        RecordBook b;
+        FakePlatform p;
+        Form1 f(b, p);
+        f.Form_Load();
+        b.Table[1][2] = Row(700, shoes);
+        EXPECT_FALSE(f.WriteRecordFile());
+        EXPECT_EQ(p.messages.size(), 1u);
+        EXPECT_EQ(ReadAll("pv1mem"), former);
+    }
+}
+
 TEST_F(RecordFileTest, QuitWithNothingChangedLeavesEvenADamagedFileUntouched)
 {
     const QByteArray damaged = FileWith({{1, "640"}, {3, "not a day"}});
@@ -320,7 +389,7 @@ TEST_F(RecordFileTest, AWriteThatFailsPartWayLeavesTheFormerFileByteForByte)
         f.Form_Load();
         f.state.RecordsChanged = FlagSet;
         b.Table[0][0] = Row(500, "s", D1);
-        f.OpenLineWriter = FailingAt(failAt);
+        f.OpenLineWriter = FailingAt(failAt, p);
 
         f.mnuEnd_Click();
         EXPECT_EQ(ReadAll("pv1mem"), former);
