@@ -208,8 +208,9 @@ QString GapInOutline(const QImage& img)
 // boots and blades meet the ice only through it.
 TEST(Pictures, HeroineOutlineIsClosed)
 {
-    const Holder poses[] = {Holder::Pic_Idol,  Holder::Pic_Left1, Holder::Pic_Left2,
-                            Holder::Pic_Fight, Holder::Pic_Oh,    Holder::Pic_Why};
+    const Holder poses[] = {Holder::Pic_Idol,    Holder::Pic_Left1,   Holder::Pic_Left2,   Holder::Pic_Left_d1,
+                            Holder::Pic_Left_d2, Holder::Pic_Left_d3, Holder::Pic_Crush1,  Holder::Pic_Crush2,
+                            Holder::Pic_Idol_d2, Holder::Pic_Fight,   Holder::Pic_Oh,      Holder::Pic_Why};
     for (Holder h : poses) {
         SCOPED_TRACE(plomvik::HolderName(h).toStdString());
         const QImage img = Load(plomvik::HolderName(h)).convertToFormat(QImage::Format_RGB32);
@@ -404,6 +405,22 @@ TEST(Pictures, MapStripIsTheSameInEveryColumn)
     EXPECT_EQ(map.pixel(0, 13) | 0xff000000u, qRgb(255, 255, 255));
     EXPECT_EQ(map.pixel(0, 15) | 0xff000000u, qRgb(240, 255, 255));
     EXPECT_EQ(map.pixel(0, 24) | 0xff000000u, qRgb(208, 255, 255));
+}
+
+// Sunk in a hole, she sits in its very water: the lower part of the picture,
+// edge to edge, is the water colour, so in play it does not show as a patch of
+// another cyan over the hole; above the water lies the ice.
+TEST(Pictures, SunkPictureEndsInTheHolesWater)
+{
+    const QImage img = Load(QStringLiteral("Pic_Idol_d1")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(img.size(), QSize(60, 45));
+    const QRgb water = qRgb(128, 255, 255), ice = qRgb(240, 255, 255);
+    for (int y = img.height() - 2; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) ASSERT_EQ(img.pixel(x, y) | 0xff000000u, water) << "at " << x << "," << y;
+    for (int x : {0, img.width() - 1}) {
+        EXPECT_EQ(img.pixel(x, 0) | 0xff000000u, ice);
+        EXPECT_EQ(img.pixel(x, img.height() / 2 + 10) | 0xff000000u, water);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The heroine: her figure from behind and from the front (heroine_strokes.cpp),
 // the hand-placed grids of her strokes and front views (heroine_stroke_grids.cpp)
-// and the pictures of her falls (heroine_falls.cpp).
+// and the pictures of her falls, placed by hand (heroine_fall_grids.cpp).
 #pragma once
 
 #include "raster.h"
@@ -60,7 +60,6 @@ QImage FrontJumping();
 QImage FrontCrying();
 
 // falls: toppling, flat, on her side, crushed, sunk, upside down
-Parts HamsterFlat(QRgb soleColour);
 QImage FlatView(QRgb bg, QRgb soleColour);
 QImage LeftD1();
 QImage LeftD3();
