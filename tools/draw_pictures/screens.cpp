@@ -138,10 +138,8 @@ QImage Greeting()
     HandLetter(img, QStringLiteral("ほおぶくろは"), 13, false, {59, 21}, Black, 31, 20);
     HandLetter(img, QStringLiteral("わたしの"), 13, false, {59, 38}, Black, 32, 20);
     HandLetter(img, QStringLiteral("ひみつの金庫！"), 13, false, {59, 55}, Black, 33, 20);
-    FrontPose f;
-    f.eyes = Eyes::Happy;
     ShadowOval(img, 59, 121, 14, 3);
-    Draw(img, HamsterFront(f), {59, 122}, 0, 0.85);
+    Draw(img, HamsterFront(), {59, 122}, 0, 0.85);
     return img;
 }
 
