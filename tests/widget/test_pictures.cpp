@@ -4,6 +4,7 @@
 #include "app/controls.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -327,6 +328,69 @@ TEST(Pictures, BubbleTailPointsDownAtTheSpeaker)
             EXPECT_GE(x, 44);
             EXPECT_LE(x, 56);
         }
+    }
+}
+
+// The race stretches a board without smoothing to any size down to half and
+// at any fraction of a pixel: no letter may break into pieces or run into its
+// neighbour there, and no letter's loop may fill in.
+TEST(Pictures, BoardLetteringHoldsWhenTheRaceShrinksTheBoard)
+{
+    const struct {
+        Holder holder;
+        QRgb ink;
+        QRgb ground;
+        int pieces;  // strokes that stand apart
+        int holes;   // loops and enclosed counters
+    } cases[] = {
+        {Holder::Ima_Kan_Kin, qRgb(220, 0, 0), qRgb(255, 250, 224), 17, 4},
+        {Holder::Ima_Kan_Mij, qRgb(255, 230, 0), qRgb(0, 24, 112), 4, 1},
+    };
+    // the areas of ground closed in by ink: holes in the letters, but also the
+    // board's ground itself when the letters stand on a panel of their own
+    auto groundPieces = [](const QImage& img, QRgb ground) {
+        const int w = img.width(), h = img.height();
+        std::vector<char> seen(size_t(w * h), 0);
+        auto is = [&](QPoint p) { return img.rect().contains(p) && (img.pixel(p) | 0xff000000u) == (ground | 0xff000000u); };
+        int n = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (!is({x, y}) || seen[size_t(y * w + x)]) continue;
+                ++n;
+                std::vector<QPoint> todo = {{x, y}};
+                seen[size_t(y * w + x)] = 1;
+                while (!todo.empty()) {
+                    const QPoint p = todo.back();
+                    todo.pop_back();
+                    for (QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+                        if (is(p + d) && !seen[size_t((p + d).y() * w + (p + d).x())]) {
+                            seen[size_t((p + d).y() * w + (p + d).x())] = 1;
+                            todo.push_back(p + d);
+                        }
+                }
+            }
+        return n;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(plomvik::HolderName(c.holder).toStdString());
+        const QImage full = Load(plomvik::HolderName(c.holder)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(full.size(), QSize(100, 80));
+        const int pieces = int(Pieces(full, c.ink).size());
+        EXPECT_EQ(pieces, c.pieces);
+        const int grounds = groundPieces(full, c.ground);
+        EXPECT_EQ(grounds, 1 + c.holes);
+        for (QSizeF size : {QSizeF(75, 60), QSizeF(55, 44), QSizeF(50, 40)})
+            for (qreal at : {0.0, 0.25, 0.5, 0.75}) {
+                SCOPED_TRACE(QStringLiteral("%1 wide at +%2").arg(size.width()).arg(at).toStdString());
+                QImage img(size.toSize() + QSize(2, 2), QImage::Format_RGB32);
+                img.fill(Qt::white);
+                QPainter p(&img);
+                p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+                p.drawImage(QRectF(QPointF(at, at), size), full);
+                p.end();
+                EXPECT_EQ(int(Pieces(img, c.ink).size()), pieces);
+                EXPECT_GE(groundPieces(img, c.ground), grounds) << "a loop filled in";
+            }
     }
 }
 
