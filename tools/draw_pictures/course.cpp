@@ -119,8 +119,8 @@ void PaintOutlined(QImage& img, const Legend& legend, std::initializer_list<Plac
 // The boards' lettering, placed by hand. The race shrinks a board to half its
 // size and less without smoothing, keeping one row and one column in two: so
 // every stroke and every gap between strokes is at least two pixels wide, and
-// the letters stay whole and apart down to half size. The large letters, with
-// strokes and gaps of three pixels, hold even at a third.
+// the letters stay whole and apart down to half size. The snow board's few
+// large letters, with strokes and gaps of three, still read at a third.
 struct BoardLetter {
     char16_t letter;
     Grid rows;
@@ -316,29 +316,29 @@ const BoardLetter LargeBoardLetters[] = {
       "........####.........",
       "......####..........."}},
     {u'き',
-     {"....###............",
+     {".....###...........",
+      ".....###...........",
       "################...",
       "################...",
       "################...",
-      "......###..........",
-      "......###..........",
+      ".......###.........",
       ".......###.........",
       "###################",
       "###################",
       "###################",
       ".........###.......",
-      ".........###.......",
-      "........####.......",
-      "......######.......",
-      "...#######.........",
-      "..#####............",
+      "..........###......",
+      "..........###......",
+      "....########.......",
+      "..#########........",
+      ".######............",
+      ".###...............",
+      ".###...............",
+      ".#################.",
       "..################.",
-      "..################.",
-      "...###############."}},
+      "...##############.."}},
     {u'！',
      {"###",
-      "###",
-      "###",
       "###",
       "###",
       "###",
@@ -536,7 +536,8 @@ QImage Tree()
 }
 
 // The welcome board: the red lettering on a pale panel, so it stands out from
-// the green, above the queen in her crown.
+// the green, above the queen in her crown. Set as a sign, the kingdom's name
+// over the welcome, so that six letters to the line can be wide enough.
 QImage KingdomBoard()
 {
     const QRgb green = qRgb(0, 136, 56);
@@ -582,6 +583,7 @@ QImage SnowCountryBoard()
     Bolden(img);
     // her eyes after the widening, which would run them into the hat's brim
     for (int x : {31, 39}) FillRect(img, x, 27, x + 1, 28, Black);
+    // snow! in a column beside her, few letters so they can be large
     PaintBoardColumn(img, LargeBoardLetters, 78, 3, u"ゆき！", 3, qRgb(255, 230, 0));
     return img;
 }
