@@ -18,9 +18,9 @@ const Legend HerInk = {
 
 // ------------------------------------------------------------ from behind
 
-// Standing upright, 60 x 45: both skates side by side under her, the arms
-// hanging at her sides, the cream tail between her feet. The other back
-// views keep this head, these ears and colours.
+// Standing upright, 60 x 45: both skates side by side under her on short
+// legs of fur, the arms hanging at her sides from round shoulders, the cream
+// tail between her feet. The other back views keep these ears and colours.
 const Grid Standing = {
     "............................................................",
     "............................................................",
@@ -191,8 +191,8 @@ const Grid NarrowWindUp = {
 };
 
 // Gliding to the left, 60 x 45: leaning well over (some 22 degrees), the left
-// skate under her, the right one trailing from the push on a leg of its own,
-// both blades on the ice.
+// skate under her, the right one trailing from the push, each on a leg of
+// its own, both blades on the ice.
 const Grid Glide = {
     "............................................................",
     "............................................................",
@@ -299,7 +299,8 @@ const Grid Smiling = {
 };
 
 // 60 x 50, jumping for joy: six pixels up over a smaller shadow, arms thrown
-// open, eyes shut in happy arcs.
+// open wide and low enough to stand clear of the ears, eyes shut in happy
+// arcs.
 const Grid Jumping = {
     "............................................................",
     "................kkkkk..................kkkkk................",
