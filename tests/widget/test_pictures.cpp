@@ -109,6 +109,38 @@ TEST(Pictures, HelpWindowPicturesAndIcons)
     }
 }
 
+// The help window's pictures of her standing and her strokes show her whole:
+// along their border lies only the window's grey and her shadow (and, in the
+// gliding one, the speed lines coming in from the left), never her outline
+// cut off by the edge. Those speed lines stop short of her: a line pixel
+// beside her would be drawn over her edge or run into it.
+TEST(Pictures, HelpWindowStrokesShowHerWholeWithSpeedLinesClearOfHer)
+{
+    const QRgb grey = qRgb(185, 185, 185), shadow = qRgb(0, 64, 64);
+    auto isLine = [](QRgb c) { return c == qRgb(255, 255, 255) || c == qRgb(220, 220, 220); };
+    for (const char* name : {"Form4_Picture2", "Form4_Picture3", "Form4_Picture4"}) {
+        SCOPED_TRACE(name);
+        const QImage img = Load(QString::fromLatin1(name)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(img.isNull());
+        const int w = img.width(), h = img.height();
+        auto at = [&](int x, int y) { return img.pixel(x, y) | 0xff000000u; };
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const QRgb c = at(x, y);
+                if ((x == 0 || y == 0 || x == w - 1 || y == h - 1) && c != grey && c != shadow) {
+                    ASSERT_TRUE(x == 0 && isLine(c)) << "at " << x << "," << y;
+                }
+                if (!isLine(c)) continue;
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint q = QPoint(x, y) + d;
+                    if (!img.rect().contains(q)) continue;
+                    EXPECT_TRUE(at(q.x(), q.y()) == grey || isLine(at(q.x(), q.y())))
+                        << "a speed line touches her at " << q.x() << "," << q.y();
+                }
+            }
+    }
+}
+
 // A desktop icon stands on the desktop's own colour, not on a square of its own.
 TEST(Pictures, IconsAreTransparentAtTheirCorners)
 {

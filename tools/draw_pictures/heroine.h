@@ -19,7 +19,8 @@ Parts HamsterFront();
 // pixel grids (heroine_stroke_grids.cpp): standing, winding up, gliding, and
 // the front views of the start and the finish
 QImage Idol(QRgb bg = IceBg);
-QImage Left1(QRgb bg = IceBg, bool armsOut = true);
+QImage Left1(QRgb bg = IceBg);
+QImage Left1Narrow(QRgb bg);  // the wind-up narrowed for the help window
 QImage Left2(QRgb bg = IceBg);
 QImage FrontSmiling();
 QImage FrontJumping();

@@ -18,9 +18,9 @@ const Legend HerInk = {
 
 // ------------------------------------------------------------ from behind
 
-// Standing upright, 60 x 45: both skates side by side under her, the arms
-// hanging at her sides, the cream tail between her feet. The other back
-// views keep this head, these ears and colours.
+// Standing upright, 60 x 45: both skates side by side under her on short
+// legs of fur, the arms hanging at her sides from round shoulders, the cream
+// tail between her feet. The other back views keep these ears and colours.
 const Grid Standing = {
     "............................................................",
     "............................................................",
@@ -28,8 +28,8 @@ const Grid Standing = {
     "............................................................",
     "............................................................",
     "..................kkkk................kkkk..................",
-    ".................kffffk.....kkkk.....kffffk.................",
-    "................kffffffkkkkkffffkkkkkffffffk................",
+    ".................kffffk..............kffffk.................",
+    "................kffffffkkkkkkkkkkkkkkffffffk................",
     "................kffffffffffffffffffffffffffk................",
     "................kffffffffffffffffffffffffffk................",
     ".................kffffffffffffdfffffffffffk.................",
@@ -44,9 +44,9 @@ const Grid Standing = {
     "...............kffffffffffffffdfffffffffffssk...............",
     "...............kffffffffffffffdfffffffffffssk...............",
     "...............kffffffffffffffdfffffffffffssk...............",
-    "..............kkffffffffffffffdffffffffffssskk..............",
-    "..............kkffffffffffffffdffffffffffssskk..............",
-    "..............kkffffffffffffffdfffffffffsssskk..............",
+    "..............kfffffffffffffffdffffffffffssssk..............",
+    "..............kfffffffffffffffdffffffffffssssk..............",
+    ".............kffkfffffffffffffdfffffffffssskffk.............",
     ".............kffkfffffffffffffdfffffffffssskffk.............",
     ".............kffkfffffffffffffdffffffffsssskffk.............",
     "..............kffkffffffffffffdfffffffsssskffk..............",
@@ -55,9 +55,9 @@ const Grid Standing = {
     "...................kffffffffffffffssssssk...................",
     "....................kfffffffkkkksssssssk....................",
     ".....................kfffffkttttksssssk.....................",
-    "......................kksssskttksssskk......................",
-    ".....................krrkkkkskkskkkkrrk.....................",
-    ".....................krrrrk.kkkk.krrrrk.....................",
+    "......................kffskkkttkkksssk......................",
+    "......................kffsk..kk..ksssk......................",
+    ".....................kkkkkk......kkkkkk.....................",
     ".....................krrrrk......krrrrk.....................",
     ".....................krrrrk......krrrrk.....................",
     ".....................krrrRk......krrrRk.....................",
@@ -81,9 +81,9 @@ const Grid WindUp = {
     "................................kkkk........................",
     "...............................kffffk.......................",
     "..............................kffffffk......................",
-    "............................kkkffffffk......................",
-    "........................kkkkffffffffffk.....................",
-    "...........kkkk.....kkkkffffffffffffffk.....................",
+    "............................kkkfffffk.......................",
+    "........................kkkkffffffffk.......................",
+    "...........kkkk.....kkkkfffffffffffffkk.....................",
     "..........kffffk.kkkffdffffffffffffffsk.....................",
     ".........kffffffkfffffdffffffffffffffsk.....................",
     ".........kffffffffffffdffffffffffffffsk.....................",
@@ -126,19 +126,73 @@ const Grid WindUp = {
 const Grid WindUpLeftArm = {
     ".kkkk",
     "kffff",
+    "kffff",
     "kssss",
     ".kkkk",
 };
 const Grid WindUpRightArm = {
     "kkkk.",
     "ffffk",
+    "ffffk",
     "ssssk",
     "kkkk.",
 };
 
+// The wind-up once more for the help window, whose picture is only 34 pixels
+// wide: the same pose four columns narrower (a column less through each ear,
+// through the tail and through the back), the balance arms kept as short
+// nubs, the low one on the left and the high one on the right.
+const Grid NarrowWindUp = {
+    "..............................................",
+    "..............................................",
+    "..............................................",
+    "..............................................",
+    "..............................................",
+    ".............................kkk..............",
+    "............................kfffk.............",
+    "...........................kfffffk............",
+    "..........................kkffffk.............",
+    ".......................kkkffffffk.............",
+    "...........kkk.....kkkkffffffffffkk...........",
+    "..........kfffk.kkkffdfffffffffffsk...........",
+    ".........kfffffkfffffdfffffffffffsk...........",
+    ".........kfffffffffffdfffffffffffsk...........",
+    ".........kfffffffffffdffffffffffffsk..........",
+    "..........kfffffffffffdffffffffffssk..........",
+    "...........kffffffffffdfffffffffffsskk........",
+    "...........kffffffffffdfffffffffffsskfk.......",
+    "..........kfffffffffffdfffffffffffsskfk.......",
+    "..........kffffffffffffdffffffffffssksk.......",
+    "..........kffffffffffffdfffffffffssskk........",
+    "........kkfffffffffffffdfffffffffsssk.........",
+    ".......kfkfffffffffffffdfffffffffsssk.........",
+    ".......kfkffffffffffffffdffffffssssk..........",
+    ".......kskffffffffffffffdffffffssssk..........",
+    "........kkffffffffffffffdfffffssssk...........",
+    "..........kfffffffffffffdffffssssk............",
+    "...........kffffffffffffffffssssk.............",
+    "............kffffffffffffffssskk..............",
+    ".............kffffffffffkkkssk................",
+    "..............kkkffffffktttkk.................",
+    ".................kkkkkkkktk...................",
+    ".................kfffsk..k....................",
+    ".................kfffsk.......................",
+    ".................kfffsk.......................",
+    ".................kkkkkk.......................",
+    ".................krrrrk.......................",
+    ".................krrrrk.......................",
+    ".................krrrRk.......................",
+    ".................kRRRRk.......................",
+    "................kggggggk......................",
+    ".................kkkkkk.......................",
+    "..............................................",
+    "..............................................",
+    "..............................................",
+};
+
 // Gliding to the left, 60 x 45: leaning well over (some 22 degrees), the left
-// skate under her, the right one trailing from the push on a leg of its own,
-// both blades on the ice.
+// skate under her, the right one trailing from the push, each on a leg of
+// its own, both blades on the ice.
 const Grid Glide = {
     "............................................................",
     "............................................................",
@@ -147,10 +201,10 @@ const Grid Glide = {
     "...........................kkkk.............................",
     "..........................kffffk............................",
     ".........................kffffffk...........................",
-    "......................kkkfffffffk...........................",
-    "...................kkkfffffffffk............................",
-    ".................kkfffffffffffffk...........................",
-    "........kkk....kkfffffffffffffffsk..........................",
+    "......................kkkffffffk............................",
+    "...................kkkffffffffk.............................",
+    ".................kkffffffffffffk............................",
+    "........kkk....kkfffffffffffffffkk..........................",
     ".......kfffk..kfffffdffffffffffffsk.........................",
     "......kffffkkkffffffdfffffffffffffsk........................",
     "......kffffffffffffffdffffffffffffssk.......................",
@@ -161,21 +215,21 @@ const Grid Glide = {
     "..........kffffffffffffdfffffffffffsssk.....................",
     ".........kfffffffffffffdfffffffffffsssk.....................",
     ".........kfffffffffffffdfffffffffffsssk.....................",
-    ".........kffffffffffffffdfffffffffsssskk....................",
-    ".........kffffffffffffffdfffffffffssskffk...................",
-    ".........kfffffffffffffffdffffffffssskfsk...................",
-    ".........kfffffffffffffffdfffffffsssskssk...................",
-    "........kkkffffffffffffffdfffffffsssskkk....................",
-    ".......kffkfffffffffffffffdfffffssssk.......................",
-    ".......kffkfffffffffffffffdffffssssk........................",
-    "........ksskffffffffffffffffffsssssk........................",
-    ".........kk.kffffffffffffffffsssssk.........................",
+    ".........kffffffffffffffdfffffffffsssskkk...................",
+    ".........kffffffffffffffdfffffffffssskfffk..................",
+    ".........kfffffffffffffffdffffffffssskffsk..................",
+    ".........kfffffffffffffffdfffffffssssksssk..................",
+    ".......kkkkffffffffffffffdfffffffsssskkkk...................",
+    "......kfffkfffffffffffffffdfffffssssk.......................",
+    "......kfffkfffffffffffffffdffffssssk........................",
+    ".......kssskffffffffffffffffffsssssk........................",
+    "........kkk.kffffffffffffffffsssssk.........................",
     "............kkffffffffffffkkkksssk..........................",
     "..............kffffffffffkttttksssk.........................",
     "...............kkfffffffffkttksssssk........................",
-    ".................kkkfffffsskkkksssssk.......................",
-    "................kkkkkkkkkkk....kkksssk......................",
-    "................krrrrk............kkkkkk....................",
+    "................kfffskkkkkkkkkksssssk.......................",
+    "................kfffsk.........kkksssk......................",
+    "................kkkkkk............kkkkkk....................",
     "................krrrrk............krrrrk....................",
     "................krrrrk............krrrrk....................",
     "................krrrRk............krrrRk....................",
@@ -245,7 +299,8 @@ const Grid Smiling = {
 };
 
 // 60 x 50, jumping for joy: six pixels up over a smaller shadow, arms thrown
-// open, eyes shut in happy arcs.
+// open wide and low enough to stand clear of the ears, eyes shut in happy
+// arcs.
 const Grid Jumping = {
     "............................................................",
     "................kkkkk..................kkkkk................",
@@ -256,15 +311,15 @@ const Grid Jumping = {
     "...............kffffffffffffffffffffffffffffk...............",
     "...............kfffffffffffffffffffffffffffsk...............",
     "................ksffffffffffffffffffffffffsk................",
-    "..........kkk....kffffffffffffffffffffffffk....kkk..........",
-    ".........kfffkkk.kffffffffffffffffffffffffk.kkkfffk.........",
-    ".........kffffffkffffffffffffffffffffffffffkffffffk.........",
-    ".........kfffffkfffffffffffffffffffffffffffskffffsk.........",
-    "..........kffffkfffffffkkkffffffffkkkffffffskffffk..........",
-    "...........kfffkffffffkfffkffffffkfffkffffffkfffk...........",
-    "............kkffffffffffffffffffffffffffffffsskk............",
-    "..............kffffffffffffffffffffffffffffssk..............",
-    "..............kffffffffffffffppffffffffffffssk..............",
+    ".................kffffffffffffffffffffffffk.................",
+    "......kkk........kffffffffffffffffffffffffk........kkk......",
+    ".....kfffkk.....kffffffffffffffffffffffffffk.....kkfffk.....",
+    ".....kfffffkk..kfffffffffffffffffffffffffffsk..kkfffffk.....",
+    ".....kfffffffkkkfffffffkkkffffffffkkkffffffskkkffffffsk.....",
+    "......kffffffffkffffffkfffkffffffkfffkffffffkffffffssk......",
+    ".......kkfffffkfffffffffffffffffffffffffffffskfffsskk.......",
+    ".........kkfffkffffffffffffffffffffffffffffsskssskk.........",
+    "...........kkkkffffffffffffffppffffffffffffsskkkk...........",
     "..............kfffbbbffffffffppffffffffbbbfssk..............",
     "..............kffbbbbbffffkwwkkwwkffffbbbbbssk..............",
     "..............kfffbbbfffwwwkkwwkkwwwfffbbbfssk..............",
@@ -364,15 +419,21 @@ QImage Idol(QRgb bg)
     return img;
 }
 
-QImage Left1(QRgb bg, bool armsOut)
+QImage Left1(QRgb bg)
 {
     QImage img = Blank(60, 45, bg);
     ShadowOval(img, 23, 41.5, 16, 3.2);
     PaintGrid(img, {0, 0}, WindUp, HerInk);
-    if (armsOut) {
-        PaintGrid(img, {4, 22}, WindUpLeftArm, HerInk);
-        PaintGrid(img, {41, 15}, WindUpRightArm, HerInk);
-    }
+    PaintGrid(img, {4, 21}, WindUpLeftArm, HerInk);
+    PaintGrid(img, {41, 16}, WindUpRightArm, HerInk);
+    return img;
+}
+
+QImage Left1Narrow(QRgb bg)
+{
+    QImage img = Blank(46, 45, bg);
+    ShadowOval(img, 22, 41.5, 14, 3.2);
+    PaintGrid(img, {0, 0}, NarrowWindUp, HerInk);
     return img;
 }
 

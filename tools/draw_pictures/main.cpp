@@ -91,10 +91,10 @@ std::vector<Picture> AllPictures()
     for (Holder h : plomvik::AllHolders()) all.push_back({plomvik::HolderName(h), DrawHolder(h)});
     all.push_back({QStringLiteral("Form4_Picture1"), Greeting()});
     all.push_back({QStringLiteral("Form4_Picture2"), CutToFigure(Idol(InfoGrey), InfoGrey, 36, 43)});
-    // 34 pixels leave no room for the wind-up's outstretched arms
-    all.push_back({QStringLiteral("Form4_Picture3"), CutToFigure(Mirror(Left1(InfoGrey, false)), InfoGrey, 34, 42)});
+    // 34 pixels leave no room for the wind-up's outstretched arms: a narrower drawing
+    all.push_back({QStringLiteral("Form4_Picture3"), CutToFigure(Mirror(Left1Narrow(InfoGrey)), InfoGrey, 34, 42)});
     all.push_back({QStringLiteral("Form4_Picture4"),
-                   Smeared(CutToFigure(Mirror(Left2(InfoGrey)), InfoGrey, 35, 42), InfoGrey, 39)});
+                   Smeared(CutToFigure(Mirror(Left2(InfoGrey)), InfoGrey, 37, 42), InfoGrey, 39)});
     all.push_back({QStringLiteral("Form3_Pic_view"), CutToFigure(FlatView(InfoGrey, Sole), InfoGrey, 42, 31)});
     all.push_back({QStringLiteral("icon_32"), Icon(32)});
     all.push_back({QStringLiteral("icon_16"), Icon(16)});

@@ -106,9 +106,9 @@ QImage CutToFigure(const QImage& pose, QRgb bg, int w, int h)
     return out;
 }
 
-// The figure pushed to the right edge of a wider picture, with speed lines
-// streaming out behind her to the left and cutting into her trailing side, as
-// if she shot past.
+// The figure pushed to the right of a wider picture, with speed lines
+// streaming out behind her to the left, as if she shot past. Each line stops
+// one pixel short of her outline, so the outline stays whole.
 QImage Smeared(const QImage& figure, QRgb bg, int w)
 {
     QImage out = Blank(w, figure.height(), bg);
@@ -117,13 +117,12 @@ QImage Smeared(const QImage& figure, QRgb bg, int w)
         for (int x = 0; x < figure.width(); ++x)
             if (figure.pixel(x, y) != bg) Put(out, x0 + x, y, figure.pixel(x, y));
     const struct {
-        int row, from, into;  // into: how far the line runs over her
-    } lines[] = {{7, 2, 3}, {12, 0, 6}, {17, 3, 4}, {22, 0, 7}, {27, 2, 5}, {32, 0, 4}, {38, 1, 6}};
+        int row, from;
+    } lines[] = {{5, 3}, {9, 0}, {13, 1}, {16, 0}, {24, 2}, {27, 0}, {30, 1}};
     for (const auto& l : lines) {
         int edge = l.from;
         while (edge < w && out.pixel(edge, l.row) == bg) ++edge;
-        for (int x = l.from; x < std::min(w, edge + l.into); ++x)
-            Put(out, x, l.row, x < l.from + 2 ? Mix(White, bg, 0.5) : White);
+        for (int x = l.from; x < edge - 1; ++x) Put(out, x, l.row, x < l.from + 2 ? Mix(White, bg, 0.5) : White);
     }
     return out;
 }
