@@ -423,4 +423,22 @@ TEST(Pictures, SunkPictureEndsInTheHolesWater)
     }
 }
 
+// Sunk in a hole, her sides stop where the water's edge meets the picture's
+// borders (a row lower at most, for the ring around her): an outline that runs
+// on below it shows her standing in front of the water, not in it.
+TEST(Pictures, SunkFigureEndsAtTheWaterline)
+{
+    const QImage img = Load(QStringLiteral("Pic_Idol_d1")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(img.size(), QSize(60, 45));
+    const QRgb ice = qRgb(240, 255, 255), black = qRgb(0, 0, 0);
+    int waterline = 0;
+    while (waterline < img.height() && (img.pixel(0, waterline) | 0xff000000u) == ice) ++waterline;
+    ASSERT_LT(waterline, img.height());
+    EXPECT_EQ(img.pixel(img.width() - 1, waterline - 1) | 0xff000000u, ice);
+    EXPECT_NE(img.pixel(img.width() - 1, waterline) | 0xff000000u, ice);
+    for (int y = waterline + 2; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            ASSERT_NE(img.pixel(x, y) | 0xff000000u, black) << "at " << x << "," << y;
+}
+
 }  // namespace
