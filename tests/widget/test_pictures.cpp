@@ -252,6 +252,30 @@ TEST(Pictures, HeroineOutlineIsClosed)
     }
 }
 
+// The cream of a paw and the white of the belly are too near to tell apart at
+// 1x: where they touch without black between, paw and belly run together.
+TEST(Pictures, PawsMeetTheBellyOnlyThroughTheOutline)
+{
+    const Holder poses[] = {Holder::Pic_Idol,    Holder::Pic_Left1,   Holder::Pic_Left2,   Holder::Pic_Left_d1,
+                            Holder::Pic_Left_d2, Holder::Pic_Left_d3, Holder::Pic_Crush1,  Holder::Pic_Crush2,
+                            Holder::Pic_Idol_d2, Holder::Pic_Fight,   Holder::Pic_Oh,      Holder::Pic_Why};
+    const QRgb cream = qRgb(255, 255, 176), white = qRgb(255, 255, 255);
+    for (Holder h : poses) {
+        SCOPED_TRACE(plomvik::HolderName(h).toStdString());
+        const QImage img = Load(plomvik::HolderName(h)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(img.isNull());
+        auto is = [&](int x, int y, QRgb c) {
+            return x >= 0 && y >= 0 && x < img.width() && y < img.height() && (img.pixel(x, y) | 0xff000000u) == c;
+        };
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (is(x, y, cream)) {
+                    ASSERT_FALSE(is(x + 1, y, white) || is(x - 1, y, white) || is(x, y + 1, white) || is(x, y - 1, white))
+                        << "at " << x << "," << y;
+                }
+    }
+}
+
 // The pieces of one colour, eight-connected, each as the list of its pixels.
 std::vector<std::vector<QPoint>> Pieces(const QImage& img, QRgb colour)
 {
@@ -517,6 +541,24 @@ TEST(Pictures, SunkPictureEndsInTheHolesWater)
         EXPECT_EQ(img.pixel(x, 0) | 0xff000000u, ice);
         EXPECT_EQ(img.pixel(x, img.height() / 2 + 10) | 0xff000000u, water);
     }
+}
+
+// Sunk in a hole, her sides stop where the water's edge meets the picture's
+// borders (a row lower at most, for the ring around her): an outline that runs
+// on below it shows her standing in front of the water, not in it.
+TEST(Pictures, SunkFigureEndsAtTheWaterline)
+{
+    const QImage img = Load(QStringLiteral("Pic_Idol_d1")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(img.size(), QSize(60, 45));
+    const QRgb ice = qRgb(240, 255, 255), black = qRgb(0, 0, 0);
+    int waterline = 0;
+    while (waterline < img.height() && (img.pixel(0, waterline) | 0xff000000u) == ice) ++waterline;
+    ASSERT_LT(waterline, img.height());
+    EXPECT_EQ(img.pixel(img.width() - 1, waterline - 1) | 0xff000000u, ice);
+    EXPECT_NE(img.pixel(img.width() - 1, waterline) | 0xff000000u, ice);
+    for (int y = waterline + 2; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            ASSERT_NE(img.pixel(x, y) | 0xff000000u, black) << "at " << x << "," << y;
 }
 
 }  // namespace

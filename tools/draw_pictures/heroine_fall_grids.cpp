@@ -8,34 +8,36 @@ namespace drawing {
 
 namespace {
 
-const QRgb Water = qRgb(128, 255, 255);    // the water of the hole
-const QRgb DeepWater = qRgb(0, 150, 200);  // the dark under a ripple
-const QRgb Star = qRgb(255, 200, 0);       // the stars of a bump
-const QRgb WailRed = qRgb(220, 0, 0);      // her mouth open in a wail
+const QRgb Water = qRgb(128, 255, 255);       // the water of the hole
+const QRgb DeepWater = qRgb(0, 150, 200);     // the dark under a ripple
+const QRgb Star = qRgb(255, 200, 0);          // the stars of a bump
+const QRgb WailRed = qRgb(220, 0, 0);         // her mouth open in a wail
+const QRgb BellyShade = qRgb(196, 200, 236);  // the rim of a belly turned up to the light
 
 const Legend FallInk = {
     {'k', Black},     {'f', Fur},   {'s', FurShade}, {'d', FurStripe}, {'t', Tail},      {'r', Skate},
     {'R', SkateShade}, {'g', Blade}, {'w', White},    {'p', Pink},      {'b', Blush},     {'c', Tear},
-    {'o', Shadow},    {'~', Water}, {'D', DeepWater}, {'y', Star},     {'m', WailRed},
+    {'o', Shadow},    {'~', Water}, {'D', DeepWater}, {'y', Star},     {'m', WailRed}, {'e', BellyShade},
 };
 
 // Toppling over to the right, seen from behind: the body tips over the right
 // skate, the left leg kicks up with its blade under the boot, and both arms
-// fly up on the side she falls to.
+// fly up on the side she falls to, the upper one off the shoulder below the
+// second ear so that neither reads as the other.
 const Grid Toppling = {
     "............................................................",
     "............................................................",
-    ".............................................kk.............",
-    "...............................kkkk.........kttk............",
-    "..............................kffffk.......kftttk...........",
-    ".............................kffffffk.....kfffttk...........",
-    ".............................kffffffkk...kfffffk............",
-    ".............................kfffffffkkkkfffffk.............",
-    "............................kffffffffffffkfffk..............",
-    "..........................kkffffffffffffffffk...............",
-    ".........................kffffffffffffffffffk...............",
-    "........................kffffffffffffffffffffk..............",
-    "........................kfffffffffffffffdfffffk.kkk.........",
+    "............................................................",
+    "...............................kkkk.........................",
+    "..............................kffffk...............kkkk.....",
+    ".............................kffffffk..kkk........kttttk....",
+    ".............................kffffffk.kfffk......ktttttk....",
+    ".............................kfffffffkfffffk....kffffsk.....",
+    "............................kfffffffffffffffk..kffffsk......",
+    "..........................kkffffffffffffffffkkkffffsk.......",
+    ".........................kffffffffffffffffffffffffsk........",
+    "........................kfffffffffffffffffffffffssk.........",
+    "........................kfffffffffffffffdffffffskkk.........",
     ".......................kffffffffffffffffdffffffksssk........",
     "......................kffffffffffffffffdfffffffsssssk.......",
     "......................kffffffffffffffffdffffffffsssssk......",
@@ -90,9 +92,9 @@ const Grid LyingFlat = {
     "............................................................",
     "..................................kkkkkk....................",
     ".................................knnnnnnk...................",
-    "................................knnnnnnnnkkkkk..............",
+    ".................................knnnnnnkkkkkk..............",
     ".................................krrrrrRknnnnnk.............",
-    "..................kk.............krrrrrRknnnnnnk............",
+    "..................kk.............krrrrrRknnnnnk.............",
     "...........kkk...kffk............krrrrrRkrrrrRk.............",
     "..........kfffk.kfsffk...........kRRRRRRkrrrrRk.............",
     ".........kffsffkffsfffk...........kkkkkkrrrrrRk.............",
@@ -121,7 +123,7 @@ const Grid LyingFlat = {
     "............................................................",
 };
 
-// Fallen on her side, seen from behind: head and ear to the left, the face
+// Fallen on her side, seen from behind: head and ears to the left, the face
 // turned down with the eye shut, both legs out to the right, the near boot
 // over the far one so that each keeps its blade.
 const Grid OnHerSide = {
@@ -138,10 +140,10 @@ const Grid OnHerSide = {
     "............................................................",
     "............................................................",
     "............................................................",
-    ".......kkk..................................................",
-    "......kfffk.................................................",
-    ".....kffsffk.kkkk...........................................",
-    ".....kfssfffkffffkkkk.......................................",
+    ".......kkk....kkk...........................................",
+    "......kfffk..kfffk..........................................",
+    ".....kffsffkkfsffk..........................................",
+    ".....kfssfffkfssfkkkk.......................................",
     ".....kfffffffffffffffkkkk...................................",
     "....kffffffffffffffffffffkkkk...............................",
     "....kffffffffffffffffffffffffkkk............................",
@@ -174,7 +176,8 @@ const Grid OnHerSide = {
 
 // Seated on the ice from the front, legs forward with the soles of both
 // boots to the viewer, crying aloud: eyes squeezed shut, red mouth wide open,
-// tears flying to both sides.
+// tears flying to both sides. The arms hug her belly below the mouth with a
+// row of white between, so that mouth and paws stay apart at 1x.
 const Grid Wailing = {
     "............................................................",
     "............................................................",
@@ -201,14 +204,14 @@ const Grid Wailing = {
     ".......kck....kfffbbbfffwwwkmmmmkwwwfffbbbfssk....kck.......",
     "........k.....kffffffffwwwkmmmmmmkwwwffffffssk.....k........",
     "..............kffffffwwwwwkmmmmmmkwwwwwfffsssk..............",
-    "..............kffffffwwkkkfmppppmfkkkwwfffsssk..............",
-    "..............kfffffwwkffffkppppkffffkwwfssssk..............",
-    "..............kfffffwwkfffffkmmkfffffkwwfssssk..............",
-    "...............kfffwwwwkfffffkkfffffkwwwwsssk...............",
-    "...............kfffwwwwwkffffkkffffkwwwwwsssk...............",
-    "...............kfffwwwwwwkkkkwwkkkkwwwwwwsssk...............",
-    "................kffwwwwwwwwwwwwwwwwwwwwwwssk................",
-    ".................kfwwwwwwwwwwwwwwwwwwwwwwsk.................",
+    "..............kffffffwwwwwkmppppmkwwwwwfffsssk..............",
+    "..............kfffffwwwwwwwkppppkwwwwwwwfssssk..............",
+    "..............kfffffwwwwwwwwkkkkwwwwwwwwfssssk..............",
+    "...............kffffkkkkkkwwwwwwwwkkkkkkssssk...............",
+    "...............kffffffffttkwwwwwwkttffffssssk...............",
+    "...............kfffffffftttkwwwwktttffffssssk...............",
+    "................kfffffffttkwwwwwwkttfffffssk................",
+    ".................kfkkkkkkkwwwwwwwwkkkkkkksk.................",
     ".................kffwwwwwwwwwwwwwwwwwwwwssk.................",
     "..................kkkkkkwwwwwwwwwwwwkkkkkk..................",
     "..................krrgrrkwwwwwwwwwwkrrgrrk..................",
@@ -224,7 +227,7 @@ const Grid Wailing = {
 };
 
 // Seated the same way, crying quietly: brows raised, tears running from her
-// eyes, mouth shut, paws folded on her belly.
+// eyes, mouth shut, the arms hugging her belly as in the wail.
 const Grid Weeping = {
     "............................................................",
     "............................................................",
@@ -251,12 +254,12 @@ const Grid Weeping = {
     "..............kfffbbbfccwwwkkkkkkwwwccfbbbfssk..............",
     "..............kffffffffwwwwwwwwwwwwwwffffffssk..............",
     "..............kffffffwwwwwwwwwwwwwwwwwwfffsssk..............",
-    "..............kffffffwwkkkkwwwwwwkkkkwwfffsssk..............",
-    "..............kfffffwwkffffkwwwwkffffkwwfssssk..............",
-    "..............kfffffwwkfffffkwwkfffffkwwfssssk..............",
-    "...............kfffwwwwkfffffkkfffffkwwwwsssk...............",
-    "...............kfffwwwwwkffffkkffffkwwwwwsssk...............",
-    "...............kfffwwwwwwkkkkwwkkkkwwwwwwsssk...............",
+    "..............kffffffkkkkkwwwwwwwwkkkkkfffsssk..............",
+    "..............kfffffffffttkwwwwwwkttfffffssssk..............",
+    "..............kffffffffftttkwwwwktttfffffssssk..............",
+    "...............kffffffffttkwwwwwwkttfffffsssk...............",
+    "...............kfffkkkkkkkwwwwwwwwkkkkkkksssk...............",
+    "...............kfffwwwwwwwwwwwwwwwwwwwwwwsssk...............",
     "................kffwwwwwwwwwwwwwwwwwwwwwwssk................",
     ".................kfwwwwwwwwwwwwwwwwwwwwwwsk.................",
     ".................kffwwwwwwwwwwwwwwwwwwwwssk.................",
@@ -274,7 +277,8 @@ const Grid Weeping = {
 };
 
 // Sunk to the shoulders in a hole: the water fills the lower part, its edge
-// rippling, with a ring where she meets it and the splash flung up.
+// rippling, with a ring where she meets it and the splash flung up. Her sides
+// end at the waterline, so that she is in the water, not in front of it.
 const Grid Sunk = {
     "............................................................",
     "............................................................",
@@ -291,8 +295,8 @@ const Grid Sunk = {
     "............................................................",
     "............................................................",
     "..................kkkk................kkkk..................",
-    ".................kffffk.....kkkk.....kffffk.................",
-    "............kk..kffffffkkkkkffffkkkkkffffffk..kk............",
+    ".................kffffk..............kffffk.................",
+    "............kk..kffffffkkkkkkkkkkkkkkffffffk..kk............",
     "...........kcck.kffffffffffffffffffffffffffk.kcck...........",
     "...........kcck.kffffffffffffffffffffffffffk.kcck...........",
     "............kk...kffffffffffffdfffffffffffk...kk............",
@@ -304,10 +308,8 @@ const Grid Sunk = {
     "................kfffffffffffffdfffffffffffsk................",
     "...............kffffffffffffffdfffffffffffssk...............",
     ".....DDDDDD....kffffffffffffffdffffffffffsssk....DDDDDD.....",
-    "DDDDD~~~~~~DDDDkffffffffffffffdfffffffffsssskDDDD~~~~~~DDDDD",
-    "~~~~~~~~~~~~~~~kffffffffffffffffffffffffssssk~~~~~~~~~~~~~~~",
-    "~~~~~~~~~~~wwwwkfffffffffffffffffffffffssssskwwww~~~~~~~~~~~",
-    "~~~~~~~~~ww~~~~kffffffffffffffffffffffssssssk~~~~ww~~~~~~~~~",
+    "DDDDD~~~~~~DDwwkffffffffffffffdfffffffffsssskwwDD~~~~~~DDDDD",
+    "~~~~~~~~~ww~~~~kffffffffffffffffffffffffssssk~~~~ww~~~~~~~~~",
     "~~~~~~~~~DDwwwwwwfffffffffffffffffffffssssswwwwwwDD~~~~~~~~~",
     "~~~~~~~~~~~DDDDDDwwwwwwwwwwwwwwwwwwwwwwwwwwDDDDDD~~~~~~~~~~~",
     "~~~~~~~~~~~~~~~~~DDDDDDDDDDDDDDDDDDDDDDDDDD~~~~~~~~~~~~~~~~~",
@@ -320,12 +322,16 @@ const Grid Sunk = {
     "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~wwww~~~~~~~~~",
     "~~~~~~~~~~~~~~~~~~~~~~~~~~~wwww~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
     "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+    "~~~~~~~~~~~~~~~~wwww~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+    "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
     "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
 };
 
 // Upside down after the log, seen from the front: the head squashed on the
 // ice with the ears pressed flat, the white belly up, the legs up and the
-// boots turned out with their blades to the sky; eyes squeezed shut.
+// boots turned out with their blades to the sky; eyes squeezed shut. The
+// belly's rim is shaded and the sides are nicked at the neck, so that the
+// belly and the body don't read as a blank patch on a box.
 const Grid Upended = {
     "............................................................",
     "..................kkk..................kkk..................",
@@ -342,17 +348,17 @@ const Grid Upended = {
     "..............kfffffffffffffffffffffffffffffsk..............",
     "..............kfffffffffffffffffffffffffffffsk..............",
     "...............kkfffffwwwwwwwwwwwwwwwwfffsskk...............",
-    "...............kfffffwwwwwwwwwwwwwwwwwwfffssk...............",
-    "...............kffffwwwwwwwwwwwwwwwwwwwwffssk...............",
-    "..............kfffffwwwwwwwwwwwwwwwwwwwwfffssk..............",
-    "..........kkkkkfffffwwwwwwwwwwwwwwwwwwwwfffsskkkkk..........",
-    ".........kffffkfffffwwwwwwwwwwwwwwwwwwwwfffsskffffk.........",
-    "........kttfffkfffffwwwwwwwwwwwwwwwwwwwwfffsskfffttk........",
-    ".......kttffffkffffffwwwwwwwwwwwwwwwwwwffffsskffffttk.......",
-    ".......kttffffkfffffffwwwwwwwwwwwwwwwwfffffsskffffttk.......",
-    "........ksssskkfffffffffwwwwwwwwwwwwfffffffsskkssssk........",
-    ".........kkkkkffffffffffffffkkkkfffffffffffssskkkkk.........",
-    ".............kfffbbbbffffffffffffffffffbbbbsssk.......k.....",
+    "...............kfffffwwwwwwwwwwwwwwwwwefffssk...............",
+    "...............kffffwwwwwwwwwwwwwwwwwwweffssk...............",
+    "..............kfffffwwwwwwwwwwwwwwwwwwwefffssk..............",
+    "..........kkkkkfffffwwwwwwwwwwwwwwwwwwwefffsskkkkk..........",
+    ".........kffffkfffffwwwwwwwwwwwwwwwwwwwefffsskffffk.........",
+    "........kttfffkfffffewwwwwwwwwwwwwwwwwwefffsskfffttk........",
+    ".......kttffffkffffffewwwwwwwwwwwwwwwweffffsskffffttk.......",
+    ".......kttffffkfffffffeewwwwwwwwwwwweefffffsskffffttk.......",
+    "........ksssskkfffffffffeeeeeeeeeeeefffffffsskkssssk........",
+    ".........kkkkkkfffffffffffffkkkkfffffffffffsskkkkkk.........",
+    "..............kffbbbbffffffffffffffffffbbbbssk........k.....",
     ".............kfffbbbbffffffffppffffffffbbbbsssk......kyk....",
     ".....k.......kfffffffffffffffppffffffffffffsssk.....kyyyk...",
     "....kyk......kffffffffkkffffffffffffkkfffffsssk......kyk....",
