@@ -37,8 +37,31 @@ const Grid BubbleTail = {
     ".....k.........",
 };
 
+// Every stroke of the lettering one pixel wider to the right, where that
+// still leaves a pixel of white to the next stroke, so no counter closes.
+Lettering Heavier(const Lettering& l)
+{
+    Lettering out;
+    out.w = l.w + 1;
+    out.h = l.h;
+    out.ink.assign(size_t(out.w * out.h), 0);
+    for (int y = 0; y < l.h; ++y)
+        for (int x = 0; x < l.w; ++x) {
+            if (!l.At(x, y)) continue;
+            out.ink[size_t(y * out.w + x)] = 1;
+            // a pixel beside the new one at a corner counts only if the stroke
+            // does not already reach it
+            const bool gap = l.At(x + 2, y) || (l.At(x + 2, y - 1) && !l.At(x + 1, y - 1)) ||
+                             (l.At(x + 2, y + 1) && !l.At(x + 1, y + 1));
+            if (!gap) out.ink[size_t(y * out.w + x + 1)] = 1;
+        }
+    return out;
+}
+
 // The word is set as large as it goes while keeping at least two pixels of
-// white between its ink (and shadow) and the bubble's outline.
+// white between its ink (and shadow) and the bubble's outline. A long word
+// that has to come down from the full size is set heavier, so that it does
+// not look lighter than the short words of the other bubbles.
 QImage Bubble(const QString& word, QRgb colour, quint32 seed, QRgb shadow)
 {
     QImage img = Blank(73, 49, BubbleBg);
@@ -75,8 +98,10 @@ QImage Bubble(const QString& word, QRgb colour, quint32 seed, QRgb shadow)
         return true;
     };
     Lettering l;
-    for (int size = 17; size >= 10; --size) {
+    const int fullSize = 17;
+    for (int size = fullSize; size >= 10; --size) {
         l = Letters(word, size, true, seed, 35);
+        if (size < fullSize) l = Heavier(l);
         if (roomy(l)) break;
     }
     PaintLettering(img, l, centre, colour, shadowOffset, shadow);
