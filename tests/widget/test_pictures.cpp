@@ -195,6 +195,34 @@ TEST(Pictures, IconOutlineIsClosed)
     }
 }
 
+// The caption's strokes hold together side by side: a letter pixel touching
+// the rest only at a corner shows as a loose dot at 1x, and a stroke drawn
+// corner to corner as a row of them.
+TEST(Pictures, IconCaptionStrokesJoinAlongTheirEdges)
+{
+    const struct {
+        const char* name;
+        int captionTop;
+    } icons[] = {{"icon_16", 10}, {"icon_32", 21}};
+    for (const auto& icon : icons) {
+        SCOPED_TRACE(icon.name);
+        const QImage img = Load(QString::fromLatin1(icon.name)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(img.isNull());
+        const QRect caption(0, icon.captionTop, img.width(), img.height() - icon.captionTop);
+        for (int y = caption.top(); y <= caption.bottom(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb c = img.pixel(x, y);
+                if (qAlpha(c) == 0) continue;
+                bool joined = false;
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint q = QPoint(x, y) + d;
+                    joined = joined || (caption.contains(q) && img.pixel(q) == c);
+                }
+                EXPECT_TRUE(joined) << "a letter pixel hangs by a corner at " << x << "," << y;
+            }
+    }
+}
+
 // A heroine picture shows her whole: along its border there is only the ice
 // and her shadow, never a boot, fur or an outline cut off by the edge. (The
 // hole picture is left out: there the water cuts her off on purpose.)

@@ -37,8 +37,31 @@ const Grid BubbleTail = {
     ".....k.........",
 };
 
+// Every stroke of the lettering one pixel wider to the right, where that
+// still leaves a pixel of white to the next stroke, so no counter closes.
+Lettering Heavier(const Lettering& l)
+{
+    Lettering out;
+    out.w = l.w + 1;
+    out.h = l.h;
+    out.ink.assign(size_t(out.w * out.h), 0);
+    for (int y = 0; y < l.h; ++y)
+        for (int x = 0; x < l.w; ++x) {
+            if (!l.At(x, y)) continue;
+            out.ink[size_t(y * out.w + x)] = 1;
+            // a pixel beside the new one at a corner counts only if the stroke
+            // does not already reach it
+            const bool gap = l.At(x + 2, y) || (l.At(x + 2, y - 1) && !l.At(x + 1, y - 1)) ||
+                             (l.At(x + 2, y + 1) && !l.At(x + 1, y + 1));
+            if (!gap) out.ink[size_t(y * out.w + x + 1)] = 1;
+        }
+    return out;
+}
+
 // The word is set as large as it goes while keeping at least two pixels of
-// white between its ink (and shadow) and the bubble's outline.
+// white between its ink (and shadow) and the bubble's outline. A long word
+// that has to come down from the full size is set heavier, so that it does
+// not look lighter than the short words of the other bubbles.
 QImage Bubble(const QString& word, QRgb colour, quint32 seed, QRgb shadow)
 {
     QImage img = Blank(73, 49, BubbleBg);
@@ -75,8 +98,10 @@ QImage Bubble(const QString& word, QRgb colour, quint32 seed, QRgb shadow)
         return true;
     };
     Lettering l;
-    for (int size = 17; size >= 10; --size) {
+    const int fullSize = 17;
+    for (int size = fullSize; size >= 10; --size) {
         l = Letters(word, size, true, seed, 35);
+        if (size < fullSize) l = Heavier(l);
         if (roomy(l)) break;
     }
     PaintLettering(img, l, centre, colour, shadowOffset, shadow);
@@ -155,27 +180,31 @@ const QRgb IconPalette[16] = {
 // is): the heroine flat on her belly, head to the left with both ears, an eye
 // and the nose, a crease where the head meets the back, her two feet up at the
 // right with their red soles on top, and her pet name in red kana under her.
-// f is fur, drawn afterwards as the blue-and-white dither.
+// Her fur is a blue-and-white dither: f the half-and-half one, lit, on the top
+// of her head, her back and legs and along the inside of her outline, so that
+// she keeps her shape on a dark desktop where the black edge disappears; g a
+// sparser one, one white pixel in four, filling her body more calmly; b solid
+// blue where she is in shade.
 const Grid LargeIcon = {
     ".....................kkk........",
     "....................krrrk..kkk..",
     "....kk.............krrrrrkkrrrk.",
-    "...knfk...kk......krrrrrkkrrrrrk",
-    "..kfnffk.knfk......kmmmkkrrrrrk.",
-    "..kffffkkfnffk.....kfffk.kmmmk..",
-    "..kffffffffffk....kfffk..kfffk..",
+    "...kwnk...kk......krrrrrkkrrrrrk",
+    "..kwnffk.kwnk......kmmmkkrrrrrk.",
+    "..kffffkkwnffk.....kfffk.kmmmk..",
+    "..kffffffbfffk....kfffk..kfffk..",
     "..kffffffffffk....kfffk.kfffk...",
-    ".kffffffffffffk..kfffk..kfffk...",
-    ".kffffffffffffkk.kfffkkkfffk....",
-    "kfffkkffffffffnkkffffffffffk....",
-    "kfffwkffffffffnfffffffffffffk...",
-    "kpffkkffffffffnffffffffffffffk..",
-    "kfffffffffffffnfffffffffffffffk.",
-    "kffnnffffffffnffffffffffffffffk.",
-    ".kfffffffffffnffffffffffffffffk.",
-    ".kffffffffffnfffffffffffffffffk.",
-    "kbbkfffffffnfffffffffffffffffk..",
-    "kbbbkkfffffnfffbbbbbbbbbbbbbk...",
+    ".kfggggggggggfk..kfffk..kfffk...",
+    ".kfbgggggggggfkk.kfffkkkfffk....",
+    "kfggkkggggggggnkkffffffffffk....",
+    "kfgbwkggggggggnfffffffffffffk...",
+    "kpggkkggggggggngggggggggggggfk..",
+    "kfgggggggggggngggggggggggggggfk.",
+    "kfgnnggggggggngggggggggggggggfk.",
+    ".kfbgggggggggngggggggggggggggfk.",
+    ".kfgggggggggnggggggggggggggggfk.",
+    "kffkggggggggnggggggggggggggbfk..",
+    "kfbbkkbbbbbbnbbbbbbbbbbbbbbbk...",
     ".kkkk.kkkkkkkkkkkkkkkkkkkkkkk...",
     "...tttttttttttttttttttttttttt...",
     ".rrrrrrrrr......................",
@@ -187,39 +216,45 @@ const Grid LargeIcon = {
     "..rrrrrrrrrrrrrr.....rr.rrr.....",
     ".rrrrrrrrrrrrrrr.....rrrrrrr....",
     "rr...rr......rr......rrr..rr....",
-    "rr..rr......rr......rr....rr...r",
+    "rr..rr......rr......rr....rr..rr",
     ".rrrr......rr.......rr.....rrrr.",
 };
 
-// At 16 pixels the kana take the six bottom rows with one-pixel strokes and
-// the heroine the ten above them; her eye is a single column, with no room
-// for a glint.
+// At 16 pixels the heroine takes the ten top rows and the kana the six under
+// her, their strokes joined side by side (not corner to corner) so that they
+// hold together at 1x; her eye is a single column, with no room for a glint,
+// and her ears are one lit pixel each. The sparse dither would break up at
+// this size, so she is lit half-and-half all over but for her belly.
 const Grid SmallIcon = {
-    "........kkkk....",
-    ".kk.kk..krrkkkk.",
-    "knkknk..krrkrrk.",
-    "kfffffk.kffkrrk.",
-    "kfkffffkkffkffk.",
-    "kfkffffnffffffbk",
+    ".kk.kk..kkkk....",
+    "kwkkwk..krrkkkk.",
+    "kbffffk.krrkrrk.",
+    "kfffffk.kmmkrrk.",
+    "kfkffffkkffkmmk.",
+    "kfkffffnffffffk.",
     "kpfffffnfffffffk",
-    "kfnffffnffffffbk",
-    ".kbbbbbnbbbbbbk.",
-    "..kkkkkkkkkkkkk.",
-    "rrrr.......r....",
-    "...r.r.....r....",
-    "..r..r....r.....",
-    ".rrrrrr...rr....",
-    "r.r..r...r..r.r.",
-    ".r..r....r...r..",
+    "kfnffffnfffffffk",
+    ".kgggggnggggggk.",
+    "..kkkkkkkkkkkk..",
+    ".rrr.......r....",
+    "...r.......r....",
+    "..rr..r...rr....",
+    ".rr.rrrr..rrr...",
+    "rr.rr.r..rr.r.r.",
+    ".rrr.rr..r..rrr.",
 };
+
+// Stand-ins for the two dithers while the grid is painted.
+const QRgb FurLit = Fur, FurSparse = qRgb(64, 64, 255);
 
 const Legend IconInk = {
     {'k', IconPalette[0]},   // edge, eye
-    {'f', Fur},              // dithered fur
+    {'f', FurLit},           // lit fur, dithered half and half
+    {'g', FurSparse},        // fur, dithered one in four
     {'b', IconPalette[12]},  // fur in shade
     {'n', IconPalette[4]},   // crease, inner ear, mouth
-    {'w', IconPalette[15]},  // the eye's glint
-    {'p', IconPalette[13]},  // nose
+    {'w', IconPalette[15]},  // the eye's glint, the lit ear
+    {'p', IconPalette[5]},   // nose
     {'r', IconPalette[9]},   // soles, caption
     {'m', IconPalette[1]},   // the feet's shaded side
     {'t', IconPalette[6]},   // shadow
@@ -230,21 +265,19 @@ QImage Icon(int size)
     QImage img(size, size, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     PaintGrid(img, {0, 0}, size < 32 ? SmallIcon : LargeIcon, IconInk);
-    // the fur as a blue-and-white dither inside a solid blue rim along the
-    // edge, so the edge stays whole
-    auto edgeNear = [&](int x, int y) {
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int nx = x + dx, ny = y + dy;
-                if (nx >= 0 && ny >= 0 && nx < size && ny < size && img.pixel(nx, ny) == Black) return true;
-            }
-        return false;
-    };
-    QImage out = img;
+    // The sparse dither puts its white on every fourth pixel of a row, two
+    // along on the next row, so its white pixels never touch; on the even
+    // rows they are white pixels of the half-and-half one too, so the two
+    // meet cleanly there (where they meet on an odd row, a b in the grid
+    // keeps two white pixels apart).
+    const QRgb blue = IconPalette[12], white = IconPalette[15];
     for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            if (img.pixel(x, y) == Fur) out.setPixel(x, y, (((x + y) & 1) && !edgeNear(x, y)) ? White : IconPalette[12]);
-    return out;
+        for (int x = 0; x < size; ++x) {
+            const QRgb c = img.pixel(x, y);
+            if (c == FurLit) img.setPixel(x, y, ((x + y) & 1) ? white : blue);
+            if (c == FurSparse) img.setPixel(x, y, x % 4 == 1 + 2 * (y & 1) ? white : blue);
+        }
+    return img;
 }
 
 }  // namespace drawing
