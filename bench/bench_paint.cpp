@@ -6,6 +6,7 @@
 #include "app/race_view.h"
 #include "app/scheduler.h"
 #include "fake_platform.h"
+#include "info/fonts_view.h"
 #include "mid_race.h"
 #include "scripted_player.h"
 
@@ -216,6 +217,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The faces the game draws in, so that shaping and glyphs cost what they cost there.
+    plomvik::InstallFontSubstitutes();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
