@@ -1,5 +1,5 @@
 #include "app/main_window.h"
-#include "info/fonts_view.h"
+#include "ui/fonts_view.h"
 
 #include <QApplication>
 

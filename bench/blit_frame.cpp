@@ -4,7 +4,7 @@
 
 #include "app/race_view.h"
 #include "baseline_window.h"
-#include "info/fonts_view.h"
+#include "ui/fonts_view.h"
 
 #include <QApplication>
 #include <QPainter>

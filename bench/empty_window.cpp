@@ -2,7 +2,7 @@
 // client area. bench/measure_process.sh starts it beside the game.
 
 #include "baseline_window.h"
-#include "info/fonts_view.h"
+#include "ui/fonts_view.h"
 
 #include <QApplication>
 

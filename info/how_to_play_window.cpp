@@ -1,6 +1,6 @@
 #include "info/how_to_play_window.h"
 
-#include "info/fonts_view.h"
+#include "ui/fonts_view.h"
 #include "info/info_window_look.h"
 #include "ui_how_to_play_window.h"
 

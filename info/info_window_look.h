@@ -11,7 +11,7 @@ class QLabel;
 namespace plomvik {
 
 struct LabelLook {
-    const char* family;  // one of the family names in info/fonts_view.h
+    const char* family;  // one of the family names in ui/fonts_view.h
     int pixelSize;       // layout points x 4 / 3
     bool bold = false;
     bool italic = false;

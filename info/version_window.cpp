@@ -1,6 +1,6 @@
 #include "info/version_window.h"
 
-#include "info/fonts_view.h"
+#include "ui/fonts_view.h"
 #include "info/info_window_look.h"
 #include "ui_version_window.h"
 

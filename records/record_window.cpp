@@ -1,7 +1,7 @@
 #include "records/record_window.h"
 
-#include "info/em_pitch_label.h"
-#include "info/fonts_view.h"
+#include "ui/em_pitch_label.h"
+#include "ui/fonts_view.h"
 #include "records/record_text.h"
 #include "ui_record_window.h"
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs.
 #   setup.sh play  what building and running the game needs (the default)
-#   setup.sh test  that, and what the tests, benchmarks, fuzzing and the
-#                  checks under a virtual X display need
+#   setup.sh test  that, and what the tests, benchmarks, fuzzing, the
+#                  checks under a virtual X display and the checks of the
+#                  desktop entry and AppStream metainfo need
 set -euo pipefail
 what="${1:-play}"
 
@@ -18,7 +19,7 @@ case "$what" in
       libgtest-dev libgmock-dev libbenchmark-dev
       clang libclang-rt-dev
       xvfb xauth xdotool x11-utils
-      appstream
+      appstream desktop-file-utils
     )
     ;;
   *) echo "usage: setup.sh [play|test]" >&2; exit 2 ;;

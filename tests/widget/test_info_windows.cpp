@@ -1,7 +1,7 @@
 // The Help menu's two information windows, headless: frame, layout, texts, looks, and
 // how they close and reopen.
 
-#include "info/fonts_view.h"
+#include "ui/fonts_view.h"
 #include "info/how_to_play_window.h"
 #include "info/version_window.h"
 

@@ -1,6 +1,6 @@
 // Form2, the record time window, headless.
 
-#include "info/fonts_view.h"
+#include "ui/fonts_view.h"
 #include "records/record_text.h"
 #include "records/record_window.h"
 

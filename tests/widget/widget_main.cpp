@@ -1,5 +1,5 @@
 // Widget tests run the real window headless.
-#include "info/fonts_view.h"
+#include "ui/fonts_view.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "info/em_pitch_label.h"
+#include "ui/em_pitch_label.h"
 
 #include <QFontInfo>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "info/fonts_view.h"
+#include "ui/fonts_view.h"
 
 #include <QFont>
 #include <QString>
