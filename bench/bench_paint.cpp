@@ -6,7 +6,7 @@
 #include "app/race_view.h"
 #include "app/scheduler.h"
 #include "fake_platform.h"
-#include "info/fonts_view.h"
+#include "ui/fonts_view.h"
 #include "mid_race.h"
 #include "scripted_player.h"
 
