@@ -104,30 +104,35 @@ QRectF RaceView::ClipOf(size_t index) const
 QRect RaceView::Bounds(size_t index) const
 {
     const DrawnLayer& layer = layers_[index];
-    const QRect holder = ClipOf(index).toAlignedRect();
-    // What lies on the playfield or the strip shows only while they do.
-    const bool held = layer.draws == Draws::Marker ? Shown<PictureBox Form1::*>(form_, layer, 1).Visible
-                                                   : form_.Pic_Back.Visible;
+    // What lies on the playfield or the strip shows only while they do; what
+    // is hidden is told before anything is measured, since most layers are.
+    auto held = [&] {
+        return layer.draws == Draws::Marker ? Shown<PictureBox Form1::*>(form_, layer, 1).Visible
+                                            : form_.Pic_Back.Visible;
+    };
     switch (layer.draws) {
     case Draws::Still: return Layout;
     case Draws::Marker:
     case Draws::Box: {
         const PictureBox& pb = Shown<PictureBox Form1::*>(form_, layer);
-        if (!held || !pb.Visible || pb.Picture == Holder::None) return {};
-        const QPointF at = ClipOf(index).topLeft() + QPointF(pb.Left / Px, pb.Top / Px);
-        return Touched(QRectF(at, QSizeF(PixelSize(pb.Picture))), holder);
+        if (!pb.Visible || pb.Picture == Holder::None || !held()) return {};
+        const QRectF holder = ClipOf(index);
+        const QPointF at = holder.topLeft() + QPointF(pb.Left / Px, pb.Top / Px);
+        return Touched(QRectF(at, QSizeF(PixelSize(pb.Picture))), holder.toAlignedRect());
     }
     case Draws::Image: {
         const Image& im = Shown<Image Form1::*>(form_, layer);
-        if (!held || !im.Visible || im.Picture == Holder::None || im.Width <= 0 || im.Height <= 0) return {};
-        return Touched(PxRect(im).translated(ClipOf(index).topLeft()), holder);
+        if (!im.Visible || im.Picture == Holder::None || im.Width <= 0 || im.Height <= 0 || !held()) return {};
+        const QRectF holder = ClipOf(index);
+        return Touched(PxRect(im).translated(holder.topLeft()), holder.toAlignedRect());
     }
     case Draws::Message: {
         const Label& l = Shown<Label Form1::*>(form_, layer);
-        if (!held || !l.Visible) return {};
+        if (!l.Visible || !held()) return {};
         const MessageText& m = Message(index);
-        const QPointF baseline = ClipOf(index).topLeft() + QPointF(l.Left / Px, l.Top / Px + m.ascent);
-        return m.ink.translated(baseline).toAlignedRect() & holder;
+        const QRectF holder = ClipOf(index);
+        const QPointF baseline = holder.topLeft() + QPointF(l.Left / Px, l.Top / Px + m.ascent);
+        return m.ink.translated(baseline).toAlignedRect() & holder.toAlignedRect();
     }
     case Draws::Clock:
         if (!Shown<Label Form1::*>(form_, layer).Visible) return {};
