@@ -59,9 +59,10 @@ QRect WholeDevicePixels(const QRect& r, qreal dpr, QPoint origin)
 
 QRegion ChangeTracker::Take(std::vector<LayerKey> now, qreal dpr, QPoint origin)
 {
+    static const LayerKey none;
     QRegion changed;
     for (size_t i = 0; i < now.size(); ++i) {
-        const LayerKey& was = i < painted_.size() ? painted_[i] : LayerKey();
+        const LayerKey& was = i < painted_.size() ? painted_[i] : none;
         if (now[i] != was)
             changed += QRegion(WholeDevicePixels(was.bounds, dpr, origin)) + WholeDevicePixels(now[i].bounds, dpr, origin);
     }

@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <QString>
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace plomvik {
@@ -21,9 +22,12 @@ struct LayerKey {
     std::array<float, 18> values{};  // each control's place, size, visibility, picture
     QString caption;                 // its label's
 
+    // Bit for bit: quicker than float by float for a key compared at every
+    // frame, and a value that is not equal to itself is still unchanged.
     bool operator==(const LayerKey& o) const
     {
-        return bounds == o.bounds && values == o.values && caption == o.caption;
+        return bounds == o.bounds && std::memcmp(values.data(), o.values.data(), sizeof values) == 0 &&
+               caption == o.caption;
     }
     bool operator!=(const LayerKey& o) const { return !(*this == o); }
 };

@@ -54,7 +54,7 @@ void RaceView::PaintFrame(QPainter& p, const QRegion& region) const
     // otherwise.
     for (size_t i = 0; i < layers_.size(); ++i) {
         if (layers_[i].draws == Draws::Still) {
-            PaintStill(p, region, grid);
+            PaintStill(p, region, shown[i], grid);
             continue;
         }
         for (const QRect& r : region) {
@@ -67,11 +67,11 @@ void RaceView::PaintFrame(QPainter& p, const QRegion& region) const
     if (tracker_.Empty()) tracker_.Painted(shown);
 }
 
-void RaceView::PaintStill(QPainter& p, const QRegion& region, const DeviceGrid& grid) const
+void RaceView::PaintStill(QPainter& p, const QRegion& region, const LayerKey& key, const DeviceGrid& grid) const
 {
     // What no control changes, from the cache, pixel for device pixel; beyond
     // the layout, when the window is grown, its bare colour.
-    const KeptPicture& still = Still(grid);
+    const KeptPicture& still = Still(key, grid);
     for (const QRect& r : region) {
         const QRect device = grid.Device(QRectF(r & Layout)) & still.image.rect();
         if (!device.isEmpty()) p.drawImage(grid.Logical(device), still.image, QRectF(device));
@@ -116,12 +116,9 @@ void RaceView::Paint(QPainter& p, size_t index, const LayerKey& key, const Devic
     }
 }
 
-const KeptPicture& RaceView::Still(const DeviceGrid& grid) const
+const KeptPicture& RaceView::Still(const LayerKey& key, const DeviceGrid& grid) const
 {
     const QRgb colour = palette().color(QPalette::Button).rgb();
-    size_t at = 0;
-    while (at < layers_.size() && layers_[at].draws != Draws::Still) ++at;
-    const LayerKey key = at < layers_.size() ? KeyOf(form_, layers_[at], Layout) : LayerKey();
     if (still_.Holds(grid, key, colour)) return still_;
 
     const QRect device = grid.Device(QRectF(Layout));

@@ -54,9 +54,10 @@ private:
     QRectF ClipOf(size_t index) const;
     std::vector<LayerKey> Keys() const;
     void Paint(QPainter& p, size_t index, const LayerKey& key, const DeviceGrid& grid) const;
-    void PaintStill(QPainter& p, const QRegion& region, const DeviceGrid& grid) const;
-    // The layer no control changes, drawn once per pixel grid.
-    const KeptPicture& Still(const DeviceGrid& grid) const;
+    void PaintStill(QPainter& p, const QRegion& region, const LayerKey& key, const DeviceGrid& grid) const;
+    // The layer no control changes, drawn again only when what it holds or
+    // the device pixel grid changed.
+    const KeptPicture& Still(const LayerKey& key, const DeviceGrid& grid) const;
     // An image slot's picture stretched to its place, stretched once per change of it.
     void PaintStretched(QPainter& p, size_t index, const LayerKey& key, const DeviceGrid& grid) const;
     const MessageText& Message(size_t index) const;
