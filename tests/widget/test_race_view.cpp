@@ -109,7 +109,8 @@ TEST_F(ViewTest, ALayerInTheTableIsRepaintedWhenItChanges)
 TEST_F(ViewTest, EveryLayerThatMovesIsRepaintedWhereItWasAndIs)
 {
     // Whatever a layer of the race screen draws, its pixels before and
-    // after a move lie within what the tracker reports.
+    // after a move lie within what the tracker reports; the still layer's
+    // moves with the controls it holds.
     form.StartUp();
     form.StartRace();
     for (PictureBox* pb : {&form.Pic_own, &form.Pic_Cerif, &form.Pic_Signal}) pb->Visible = true;
@@ -122,8 +123,9 @@ TEST_F(ViewTest, EveryLayerThatMovesIsRepaintedWhereItWasAndIs)
     RaceView view(form);
     for (size_t i = 0; i < view.Layers().size(); ++i) {
         const DrawnLayer& layer = view.Layers()[i];
-        if (layer.draws == Draws::Still) continue;
-        RaceView alone(form, nullptr, {RaceLayers[0], layer});
+        RaceView alone(form, nullptr,
+                       layer.draws == Draws::Still ? std::vector<DrawnLayer>{layer}
+                                                   : std::vector<DrawnLayer>{RaceLayers[0], layer});
         const QImage before = FrameOf(alone);
         auto move = [&](auto& c, float by) {
             c.Visible = true;
