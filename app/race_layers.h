@@ -79,7 +79,17 @@ public:
     {
         for (const auto& [m, v] : boxes_) f.*m = v;
         for (const auto& [m, v] : images_) f.*m = v;
-        for (const auto& [m, v] : labels_) f.*m = v;
+        // A caption only when it differs: copying a string costs more than
+        // comparing it, and most stay as they are from one frame to the next.
+        for (const auto& [m, v] : labels_) {
+            Label& l = f.*m;
+            if (l.Caption != v.Caption) l.Caption = v.Caption;
+            l.Left = v.Left;
+            l.Top = v.Top;
+            l.Width = v.Width;
+            l.Height = v.Height;
+            l.Visible = v.Visible;
+        }
     }
 
 private:
