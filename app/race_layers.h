@@ -29,8 +29,8 @@ using Control = std::variant<std::monostate, PictureBox Form1::*, Image Form1::*
 
 struct DrawnLayer {
     Draws draws;
-    // The controls it shows; the first is the one it draws (the still layer
-    // draws all of them).
+    // The controls it shows: the first is the one it draws; a marker's second
+    // is the strip that holds it; the still layer draws all of them.
     std::array<Control, 3> shows;
     uint32_t colour = 0;  // a message's letters, 0xRRGGBB
 };
