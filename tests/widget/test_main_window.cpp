@@ -247,10 +247,14 @@ TEST_F(MainWindowTest, RepaintingOnlyWhatChangedShowsTheWholeFrame)
     auto check = [&](const char* phase) {
         // The window sits where the scale may put it between device pixels,
         // so the whole frame to compare with is the one the screen shows.
+        // The game's time stands still meanwhile: on a slow build real time
+        // would catch up with it while the events of the grabs are handled.
+        w->scheduler().SetPaused(true);
         const QImage shown = WithoutStartButton(Shown());
         w->raceView()->repaint();
         QRect wrong = Difference(shown, WithoutStartButton(Shown()));
         if (wrong.isEmpty() && frames % 25 == 0) wrong = Difference(Frame(dpr), FrameOf(RaceView(form), dpr));
+        w->scheduler().SetPaused(false);
         ++frames;
         if (wrong.isEmpty()) return true;
         ADD_FAILURE() << phase << ", frame " << frames << ": differs in " << wrong.x() << "," << wrong.y() << " "
