@@ -22,7 +22,12 @@ struct KeyWriter {
     {
         const Label& l = form->*m;
         Put({l.Left, l.Top, l.Width, l.Height, float(l.Visible)});
-        key.caption += l.Caption;
+        // Shared, not copied, when it is the only one: appending would copy
+        // a caption that the program holds as a literal.
+        if (key.caption.isNull())
+            key.caption = l.Caption;
+        else
+            key.caption += l.Caption;
     }
     template <typename Picture>
     void Put(const Picture& c)
