@@ -36,9 +36,9 @@ MainWindow::MainWindow() : platform_(book_, this), form_(book_, platform_), sche
     start_->setGeometry(int(form_.Com_Start.Left / TwipsPerPixel), int(form_.Com_Start.Top / TwipsPerPixel),
                         int(form_.Com_Start.Width / TwipsPerPixel), int(form_.Com_Start.Height / TwipsPerPixel));
     connect(start_, &QPushButton::clicked, this, [this] {
+        // The ticks caught up first may have disabled it; the model then does nothing.
         CatchUpNow();
-        // The ticks just caught up may have disabled it.
-        if (form_.Com_Start.Enabled) form_.Com_Start_Click();
+        form_.Com_Start_Click();
         AfterEvent();
     });
     view_->beforeEvent = [this] { CatchUpNow(); };
@@ -81,13 +81,12 @@ void MainWindow::BuildMenuBar()
             QAction* a = qmenu->addAction(entry.Item->Caption);
             a->setObjectName(QString::fromLatin1(entry.Name));
             auto click = entry.Click;
-            const MenuItem* item = entry.Item;
-            connect(a, &QAction::triggered, this, [this, click, item, a] {
+            connect(a, &QAction::triggered, this, [this, click, a] {
                 // The model owns the check marks; undo Qt's own toggle of a checked item first.
                 a->setChecked(false);
+                // The ticks caught up first may have disabled it; the model then does nothing.
                 CatchUpNow();
-                // The ticks just caught up may have disabled it.
-                if (item->Enabled) (form_.*click)();
+                (form_.*click)();
                 AfterEvent();
             });
             actions_.push_back({&entry, a});

@@ -6,6 +6,7 @@
 #include "app/race_view.h"
 #include "app/scheduler.h"
 #include "fake_platform.h"
+#include "ui/fonts_view.h"
 #include "mid_race.h"
 #include "scripted_player.h"
 
@@ -117,42 +118,9 @@ void BM_ClockTickAndRepaint(benchmark::State& st)
 }
 BENCHMARK(BM_ClockTickAndRepaint)->Unit(benchmark::kMicrosecond);
 
-// What the race view shows of the model, kept once a frame of a race.
-struct ShownControls {
-    plomvik::PictureBox marker, own, demo, cerif, signal;
-    plomvik::Image right, left, hazard;
-    std::array<plomvik::Label, 11> labels;
-
-    static constexpr plomvik::Label plomvik::Form1::*Labels[11] = {
-        &plomvik::Form1::Lab_Congra,   &plomvik::Form1::Lab_Hold,    &plomvik::Form1::Lab_Thank,
-        &plomvik::Form1::Lab_Timeup,   &plomvik::Form1::Lab_Excellent, &plomvik::Form1::Lab_Verygood,
-        &plomvik::Form1::Lab_Good,     &plomvik::Form1::Lab_Select1, &plomvik::Form1::Lab_Select2,
-        &plomvik::Form1::Lab_Time,     &plomvik::Form1::Lab_Time_Titl,
-    };
-    static ShownControls Of(const plomvik::Form1& f)
-    {
-        ShownControls c{f.Pic_Map_own, f.Pic_own, f.Pic_Demo, f.Pic_Cerif, f.Pic_Signal,
-                        f.Ima_View_Right, f.Ima_View_Left, f.Ima_Hazard, {}};
-        for (size_t i = 0; i < c.labels.size(); ++i) c.labels[i] = f.*Labels[i];
-        return c;
-    }
-    void Restore(plomvik::Form1& f) const
-    {
-        f.Pic_Map_own = marker;
-        f.Pic_own = own;
-        f.Pic_Demo = demo;
-        f.Pic_Cerif = cerif;
-        f.Pic_Signal = signal;
-        f.Ima_View_Right = right;
-        f.Ima_View_Left = left;
-        f.Ima_Hazard = hazard;
-        for (size_t i = 0; i < labels.size(); ++i) f.*Labels[i] = labels[i];
-    }
-};
-
 // A beginner race in virtual time, one frame every 30 ms: the start screen,
 // the countdown, the race with a player of good timing, the celebration.
-std::vector<ShownControls> RecordRace()
+std::vector<plomvik::ShownControls> RecordRace()
 {
     using namespace plomvik;
     Game game;
@@ -161,11 +129,11 @@ std::vector<ShownControls> RecordRace()
     Scheduler scheduler(form);
     std::vector<ShownControls> frames;
     form.StartUp();
-    frames.push_back(ShownControls::Of(form));
+    frames.push_back(ShownControls::Of(form, RaceLayers));
     form.StartRace();
     for (int t = 0; t < 5000; t += 30) {
         scheduler.Advance(30);
-        frames.push_back(ShownControls::Of(form));
+        frames.push_back(ShownControls::Of(form, RaceLayers));
     }
     test::ScriptedPlayer player(form, scheduler);
     for (int t = 0; t < 120000 && !form.Tim_Ending.Enabled && !form.Com_Start.Enabled; t += 30) {
@@ -173,11 +141,11 @@ std::vector<ShownControls> RecordRace()
             player.Poll();
             scheduler.Advance(10);
         }
-        frames.push_back(ShownControls::Of(form));
+        frames.push_back(ShownControls::Of(form, RaceLayers));
     }
     for (int t = 0; t < 3000; t += 30) {
         scheduler.Advance(30);
-        frames.push_back(ShownControls::Of(form));
+        frames.push_back(ShownControls::Of(form, RaceLayers));
     }
     return frames;
 }
@@ -216,6 +184,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The faces the game draws in, so that shaping and glyphs cost what they cost there.
+    plomvik::InstallFontSubstitutes();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -21,13 +21,14 @@ void BM_RaceLoopTick(benchmark::State& st)
     bench::SetUpMidRace(form);
     // Each iteration starts again from this tick; the copy back is part of the cost.
     const bench::MidRaceSnapshot start = bench::MidRaceSnapshot::Of(form);
+    const float hazardTop = form.Ima_Hazard.Top;
     for (auto _ : st) {
         start.Restore(form);
         form.Tim_Move_Timer();
         benchmark::DoNotOptimize(form.state.Distance);
         benchmark::DoNotOptimize(form.Ima_Hazard.Top);
     }
-    if (form.state.Distance == start.state.Distance || form.Ima_Hazard.Top == start.hazard.Top)
+    if (form.state.Distance == start.state.Distance || form.Ima_Hazard.Top == hazardTop)
         st.SkipWithError("the tick moved nothing");
 }
 BENCHMARK(BM_RaceLoopTick);

@@ -4,6 +4,7 @@
 // slots on their way.
 
 #include "app/form1.h"
+#include "app/race_layers.h"
 
 namespace plomvik::bench {
 
@@ -32,23 +33,17 @@ inline void SetUpMidRace(Form1& form)
     form.Ima_View_Left = {2600, 3000, 900, 720, true, Holder::Ima_Ohen};
 }
 
-// What one tick changes, kept so that each iteration starts from the same tick.
+// The state and what the race screen shows, kept so that each iteration
+// starts from the same tick.
 struct MidRaceSnapshot {
     GameState state;
-    PictureBox own;
-    Image hazard, right, left;
+    ShownControls shown;
 
-    static MidRaceSnapshot Of(const Form1& f)
-    {
-        return {f.state, f.Pic_own, f.Ima_Hazard, f.Ima_View_Right, f.Ima_View_Left};
-    }
+    static MidRaceSnapshot Of(const Form1& f) { return {f.state, ShownControls::Of(f, RaceLayers)}; }
     void Restore(Form1& f) const
     {
         f.state = state;
-        f.Pic_own = own;
-        f.Ima_Hazard = hazard;
-        f.Ima_View_Right = right;
-        f.Ima_View_Left = left;
+        shown.Restore(f);
     }
 };
 

@@ -228,19 +228,37 @@ TEST_F(MainWindowTest, RepaintingOnlyWhatChangedShowsTheWholeFrame)
 {
     // A real race, frame by frame: what the screen shows after each repaint of
     // the changed rectangles is what a whole repaint shows, and what a view
-    // with nothing cached would paint.
+    // with nothing cached would paint; at the scale factor the run sets, on
+    // a platform that honours it.
+    const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
+    if (!factor.isEmpty()) {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        ASSERT_DOUBLE_EQ(w->devicePixelRatio(), factor.toDouble());
+        // Scaled up, the virtual screen is too small for the window's usual
+        // place; the screen can show only what lies on it.
+        w->move(0, 0);
+        QTest::qWait(50);
+    }
+    const qreal dpr = w->devicePixelRatio();
     Form1& form = w->form();
     w->startButton()->click();
     test::ScriptedPlayer player(form, w->scheduler());
     int frames = 0;
     auto check = [&](const char* phase) {
+        // The window sits where the scale may put it between device pixels,
+        // so the whole frame to compare with is the one the screen shows.
+        // The game's time stands still meanwhile: on a slow build real time
+        // would catch up with it while the events of the grabs are handled.
+        w->scheduler().SetPaused(true);
         const QImage shown = WithoutStartButton(Shown());
-        QRect wrong = Difference(shown, WithoutStartButton(Frame()));
-        if (wrong.isEmpty() && frames % 25 == 0) wrong = Difference(shown, WithoutStartButton(FrameOf(RaceView(form))));
+        w->raceView()->repaint();
+        QRect wrong = Difference(shown, WithoutStartButton(Shown()));
+        if (wrong.isEmpty() && frames % 25 == 0) wrong = Difference(Frame(dpr), FrameOf(RaceView(form), dpr));
+        w->scheduler().SetPaused(false);
         ++frames;
         if (wrong.isEmpty()) return true;
         ADD_FAILURE() << phase << ", frame " << frames << ": differs in " << wrong.x() << "," << wrong.y() << " "
-                      << wrong.width() << "x" << wrong.height();
+                      << wrong.width() << "x" << wrong.height() << " device pixels";
         return false;
     };
     for (int t = 0; t < 5000; t += 30) {  // the countdown
