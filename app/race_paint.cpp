@@ -11,15 +11,6 @@ namespace plomvik {
 
 namespace {
 
-constexpr float Px = TwipsPerPixel;
-const QRect Layout(0, 0, 610, 399);
-
-template <typename Control>
-QRectF PxRect(const Control& c)
-{
-    return QRectF(c.Left / Px, c.Top / Px, c.Width / Px, c.Height / Px);
-}
-
 template <typename Member>
 const auto& Shown(const Form1& f, const DrawnLayer& layer, size_t at = 0)
 {
@@ -34,7 +25,7 @@ void RaceView::paintEvent(QPaintEvent* e)
     PaintFrame(p, e->region());
 }
 
-void RaceView::PaintFrame(QPainter& p) const { PaintFrame(p, QRegion(rect().united(Layout))); }
+void RaceView::PaintFrame(QPainter& p) const { PaintFrame(p, QRegion(rect().united(RaceLayout))); }
 
 void RaceView::PaintFrame(QPainter& p, const QRegion& region) const
 {
@@ -73,10 +64,10 @@ void RaceView::PaintStill(QPainter& p, const QRegion& region, const LayerKey& ke
     // the layout, when the window is grown, its bare colour.
     const KeptPicture& still = Still(key, grid);
     for (const QRect& r : region) {
-        const QRect device = grid.Device(QRectF(r & Layout)) & still.image.rect();
+        const QRect device = grid.Device(QRectF(r & RaceLayout)) & still.image.rect();
         if (!device.isEmpty()) p.drawImage(grid.Logical(device), still.image, QRectF(device));
     }
-    for (const QRect& r : region.subtracted(Layout)) p.fillRect(r, palette().color(QPalette::Button));
+    for (const QRect& r : region.subtracted(RaceLayout)) p.fillRect(r, palette().color(QPalette::Button));
 }
 
 void RaceView::Paint(QPainter& p, size_t index, const LayerKey& key, const DeviceGrid& grid) const
@@ -89,7 +80,7 @@ void RaceView::Paint(QPainter& p, size_t index, const LayerKey& key, const Devic
     case Draws::Marker:
     case Draws::Box: {
         const PictureBox& pb = Shown<PictureBox Form1::*>(form_, layer);
-        p.drawPixmap(holder + QPointF(pb.Left / Px, pb.Top / Px), pictures_.Get(pb.Picture));
+        p.drawPixmap(holder + QPointF(pb.Left / TwipsPerPixel, pb.Top / TwipsPerPixel), pictures_.Get(pb.Picture));
         break;
     }
     case Draws::Message: {
@@ -99,7 +90,7 @@ void RaceView::Paint(QPainter& p, size_t index, const LayerKey& key, const Devic
         p.setPen(QColor(QRgb(layer.colour)));
         // From the baseline, as drawText draws.
         p.translate(holder);
-        p.translate(l.Left / Px, l.Top / Px + m.ascent);
+        p.translate(l.Left / TwipsPerPixel, l.Top / TwipsPerPixel + m.ascent);
         p.scale(m.fit, 1.0);
         m.words.layout->draw(&p, QPointF(0, -m.ascent));
         p.restore();
@@ -121,7 +112,7 @@ const KeptPicture& RaceView::Still(const LayerKey& key, const DeviceGrid& grid) 
     const QRgb colour = palette().color(QPalette::Button).rgb();
     if (still_.Holds(grid, key, colour)) return still_;
 
-    const QRect device = grid.Device(QRectF(Layout));
+    const QRect device = grid.Device(QRectF(RaceLayout));
     QImage layer(device.size(), QImage::Format_RGB32);
     layer.setDevicePixelRatio(grid.dpr);
     layer.fill(colour);

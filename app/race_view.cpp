@@ -8,16 +8,6 @@ namespace plomvik {
 
 namespace {
 
-constexpr float Px = TwipsPerPixel;
-const QRect Layout(0, 0, 610, 399);
-
-// A control's place in pixels.
-template <typename Control>
-QRectF PxRect(const Control& c)
-{
-    return QRectF(c.Left / Px, c.Top / Px, c.Width / Px, c.Height / Px);
-}
-
 // The pixels a picture drawn into this rectangle may touch, a pixel to spare
 // for rounding, kept within the control that holds it.
 QRect Touched(const QRectF& r, const QRect& within)
@@ -67,7 +57,8 @@ QRectF RaceView::TimeTitleRect() const
 {
     const Label& l = form_.Lab_Time_Titl;
     const qreal w = QFontMetricsF(timeFont_).horizontalAdvance(l.Caption) + 2;
-    return QRectF(l.Left / Px, l.Top / Px, std::max<qreal>(w, l.Width / Px), l.Height / Px);
+    const QRectF at = PxRect(l);
+    return QRectF(at.topLeft(), QSizeF(std::max<qreal>(w, at.width()), at.height()));
 }
 
 QRectF RaceView::TimeRect() const
@@ -76,8 +67,8 @@ QRectF RaceView::TimeRect() const
     const Label& l = form_.Lab_Time;
     clock_.Set(l.Caption, timeFont_);
     const qreal w = clock_.Advance() + 4;
-    return QRectF(l.Left / Px, l.Top / Px, std::max<qreal>(w, l.Width / Px),
-                  std::max<qreal>(clock_.Height(), l.Height / Px));
+    const QRectF at = PxRect(l);
+    return QRectF(at.topLeft(), QSizeF(std::max<qreal>(w, at.width()), std::max<qreal>(clock_.Height(), at.height())));
 }
 
 const MessageText& RaceView::Message(size_t index) const
@@ -98,7 +89,7 @@ QRectF RaceView::ClipOf(size_t index) const
     case Draws::Still:
     case Draws::Clock: break;
     }
-    return QRectF(rect().united(Layout));
+    return QRectF(rect().united(RaceLayout));
 }
 
 QRect RaceView::Bounds(size_t index) const
@@ -111,13 +102,13 @@ QRect RaceView::Bounds(size_t index) const
                                             : form_.Pic_Back.Visible;
     };
     switch (layer.draws) {
-    case Draws::Still: return Layout;
+    case Draws::Still: return RaceLayout;
     case Draws::Marker:
     case Draws::Box: {
         const PictureBox& pb = Shown<PictureBox Form1::*>(form_, layer);
         if (!pb.Visible || pb.Picture == Holder::None || !held()) return {};
         const QRectF holder = ClipOf(index);
-        const QPointF at = holder.topLeft() + QPointF(pb.Left / Px, pb.Top / Px);
+        const QPointF at = holder.topLeft() + QPointF(pb.Left / TwipsPerPixel, pb.Top / TwipsPerPixel);
         return Touched(QRectF(at, QSizeF(PixelSize(pb.Picture))), holder.toAlignedRect());
     }
     case Draws::Image: {
@@ -131,7 +122,7 @@ QRect RaceView::Bounds(size_t index) const
         if (!l.Visible || !held()) return {};
         const MessageText& m = Message(index);
         const QRectF holder = ClipOf(index);
-        const QPointF baseline = holder.topLeft() + QPointF(l.Left / Px, l.Top / Px + m.ascent);
+        const QPointF baseline = holder.topLeft() + QPointF(l.Left / TwipsPerPixel, l.Top / TwipsPerPixel + m.ascent);
         return m.ink.translated(baseline).toAlignedRect() & holder.toAlignedRect();
     }
     case Draws::Clock:
@@ -153,7 +144,7 @@ QRegion RaceView::TakeChanges()
 {
     // Until the first frame is painted all of it is to be; that frame takes
     // stock (which needs the fonts) only once it is painted.
-    if (tracker_.Empty()) return rect().united(Layout);
+    if (tracker_.Empty()) return rect().united(RaceLayout);
     // Where the view lies in its window's device pixels, which begin at the window's corner.
     return tracker_.Take(Keys(), devicePixelRatio(), mapTo(window(), QPoint()));
 }
@@ -163,7 +154,7 @@ void RaceView::Mouse(QMouseEvent* e, bool press)
     const int16_t button = ButtonCode(e->button());
     const int16_t shift = ShiftCode(e->modifiers());
     const QPointF pos = e->position();
-    const float x = float(pos.x() * Px), y = float(pos.y() * Px);
+    const float x = float(pos.x() * TwipsPerPixel), y = float(pos.y() * TwipsPerPixel);
     if (beforeEvent) beforeEvent();
     // The two time labels take their own presses and hand them on unchanged.
     if (TimeRect().contains(pos)) {

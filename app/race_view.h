@@ -17,6 +17,14 @@
 
 namespace plomvik {
 
+// The race screen's client area in pixels, and a control's place on it.
+inline const QRect RaceLayout(0, 0, 610, 399);
+template <typename Control>
+QRectF PxRect(const Control& c)
+{
+    return QRectF(c.Left / TwipsPerPixel, c.Top / TwipsPerPixel, c.Width / TwipsPerPixel, c.Height / TwipsPerPixel);
+}
+
 class RaceView : public QWidget {
     Q_OBJECT
 public:
