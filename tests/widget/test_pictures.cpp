@@ -162,7 +162,7 @@ TEST(Pictures, IconOutlineIsClosed)
     const struct {
         const char* name;
         int figureRows;
-    } icons[] = {{"icon_16", 10}, {"icon_32", 21}};
+    } icons[] = {{"icon_16", 9}, {"icon_32", 21}};
     const QRgb edge = qRgb(0, 0, 0), shadow = qRgb(0, 128, 128);
     for (const auto& icon : icons) {
         SCOPED_TRACE(icon.name);
@@ -203,7 +203,7 @@ TEST(Pictures, IconCaptionStrokesJoinAlongTheirEdges)
     const struct {
         const char* name;
         int captionTop;
-    } icons[] = {{"icon_16", 10}, {"icon_32", 21}};
+    } icons[] = {{"icon_16", 9}, {"icon_32", 21}};
     for (const auto& icon : icons) {
         SCOPED_TRACE(icon.name);
         const QImage img = Load(QString::fromLatin1(icon.name)).convertToFormat(QImage::Format_ARGB32);
@@ -221,6 +221,24 @@ TEST(Pictures, IconCaptionStrokesJoinAlongTheirEdges)
                 EXPECT_TRUE(joined) << "a letter pixel hangs by a corner at " << x << "," << y;
             }
     }
+}
+
+// On the large icon the caption stands clear of her shadow: a letter resting
+// on the teal line reads as part of the ground she lies on.
+TEST(Pictures, LargeIconCaptionStandsClearOfHerShadow)
+{
+    const QImage img = Load(QStringLiteral("icon_32")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(img.isNull());
+    const int captionTop = 21;
+    for (int y = captionTop; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            if (qAlpha(img.pixel(x, y)) == 0) continue;
+            for (const QPoint d : {QPoint(-1, -1), QPoint(0, -1), QPoint(1, -1)}) {
+                const QPoint q = QPoint(x, y) + d;
+                if (q.y() >= captionTop || !img.rect().contains(q)) continue;
+                EXPECT_EQ(qAlpha(img.pixel(q)), 0) << "the caption at " << x << "," << y << " touches her";
+            }
+        }
 }
 
 // A heroine picture shows her whole: along its border there is only the ice

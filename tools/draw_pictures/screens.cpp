@@ -181,32 +181,33 @@ const QRgb IconPalette[16] = {
 // and the nose, a crease where the head meets the back, her two feet up at the
 // right with their red soles on top, and her pet name in red kana under her.
 // Her fur is a blue-and-white dither: f the half-and-half one, lit, on the top
-// of her head, her back and legs and along the inside of her outline, so that
-// she keeps her shape on a dark desktop where the black edge disappears; g a
-// sparser one, one white pixel in four, filling her body more calmly; b solid
-// blue where she is in shade.
+// of her head, her back and along the inside of her outline, so that she keeps
+// her shape on a dark desktop where the black edge disappears; g a sparser one,
+// one white pixel in four, filling her body more calmly; b solid blue where she
+// is in shade and on her legs, which a dither would break into thin stalks.
+// A clear row parts her shadow from the caption.
 const Grid LargeIcon = {
     ".....................kkk........",
     "....................krrrk..kkk..",
     "....kk.............krrrrrkkrrrk.",
     "...kwnk...kk......krrrrrkkrrrrrk",
     "..kwnffk.kwnk......kmmmkkrrrrrk.",
-    "..kffffkkwnffk.....kfffk.kmmmk..",
-    "..kffffffbfffk....kfffk..kfffk..",
-    "..kffffffffffk....kfffk.kfffk...",
-    ".kfggggggggggfk..kfffk..kfffk...",
-    ".kfbgggggggggfkk.kfffkkkfffk....",
-    "kfggkkggggggggnkkffffffffffk....",
+    "..kffffkkwnffk.....kbbk..kmmmk..",
+    "..kffffffbfffk.....kbbk..kbbk...",
+    "..kffffffffffk....kbbk...kbbk...",
+    ".kfggggggggggfk...kbbk..kbbk....",
+    ".kfbgggggggggfkk.kbbk...kbbk....",
+    "kfggkkggggggggnkkkbbkkkkbbkk....",
     "kfgbwkggggggggnfffffffffffffk...",
     "kpggkkggggggggngggggggggggggfk..",
     "kfgggggggggggngggggggggggggggfk.",
     "kfgnnggggggggngggggggggggggggfk.",
-    ".kfbgggggggggngggggggggggggggfk.",
-    ".kfgggggggggnggggggggggggggggfk.",
+    ".kfbggggggggnggggggggggggggggfk.",
     "kffkggggggggnggggggggggggggbfk..",
     "kfbbkkbbbbbbnbbbbbbbbbbbbbbbk...",
     ".kkkk.kkkkkkkkkkkkkkkkkkkkkkk...",
     "...tttttttttttttttttttttttttt...",
+    "................................",
     ".rrrrrrrrr......................",
     ".rrrrrrrrr..............rrr.....",
     ".......rrr.............rr.......",
@@ -220,28 +221,29 @@ const Grid LargeIcon = {
     ".rrrr......rr.......rr.....rrrr.",
 };
 
-// At 16 pixels the heroine takes the ten top rows and the kana the six under
-// her, their strokes joined side by side (not corner to corner) so that they
-// hold together at 1x; her eye is a single column, with no room for a glint,
-// and her ears are one lit pixel each. The sparse dither would break up at
-// this size, so she is lit half-and-half all over but for her belly.
+// At 16 pixels the heroine takes the nine top rows and the kana the seven
+// under her: the letters are what must read at 1x, so they get the height,
+// their strokes joined side by side (not corner to corner) so that they hold
+// together. Her eye is a single column, with no room for a glint, and her ears
+// are one blue pixel each (white ones read as specks). The sparse dither would
+// break up at this size, so she is lit half-and-half all over but for her belly.
 const Grid SmallIcon = {
     ".kk.kk..kkkk....",
-    "kwkkwk..krrkkkk.",
+    "kbkkbk..krrkkkk.",
     "kbffffk.krrkrrk.",
     "kfffffk.kmmkrrk.",
     "kfkffffkkffkmmk.",
     "kfkffffnffffffk.",
     "kpfffffnfffffffk",
-    "kfnffffnfffffffk",
-    ".kgggggnggggggk.",
+    ".knggggnggggggk.",
     "..kkkkkkkkkkkk..",
-    ".rrr.......r....",
-    "...r.......r....",
-    "..rr..r...rr....",
-    ".rr.rrrr..rrr...",
-    "rr.rr.r..rr.r.r.",
-    ".rrr.rr..r..rrr.",
+    "rrrr......rr....",
+    "...r......r.....",
+    "..rr.r...rr.....",
+    ".rr..r...r.rr...",
+    "rrrrrrr.rrr..r.r",
+    "r.r..r..r....r.r",
+    ".rr.rr..r....rr.",
 };
 
 // Stand-ins for the two dithers while the grid is painted.
