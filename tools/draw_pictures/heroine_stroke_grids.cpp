@@ -92,6 +92,9 @@ const Grid Standing = {
 // Winding up for a stroke to the left, 60 x 45: crouched low and wide, the
 // body tipped some 13 degrees and moved over the left skate, which carries her
 // on a short leg of fur; the right foot is lifted out of sight behind her.
+// Her arms are held out for balance, the left one low and the right one high;
+// each is a row deeper where it leaves the shoulder, so it grows out of the
+// body rather than sitting on its outline.
 const Grid WindUp = {
     "............................................................",
     "............................................................",
@@ -141,9 +144,9 @@ const Grid WindUp = {
 };
 
 // The wind-up once more for the help window, whose picture is only 34 pixels
-// wide: the same pose four columns narrower (a column less through each ear,
-// through the tail and through the back), the balance arms kept as short
-// nubs, the low one on the left and the high one on the right.
+// wide: the same pose six columns narrower (a column less through each ear,
+// through the tail and three through the back), so that the balance arms,
+// short as they are, still have fur two pixels thick.
 const Grid NarrowWindUp = {
     "..............................................",
     "..............................................",
@@ -176,8 +179,8 @@ const Grid NarrowWindUp = {
     "............kffffffffffffssskk................",
     ".............kfffffffffkkksk..................",
     "..............kkkfffffktttk...................",
-    ".................kfffskkktk...................",
-    ".................kfffsk..k....................",
+    ".................kfffskkttk...................",
+    ".................kfffsk.kk....................",
     ".................kfffsk.......................",
     ".................kfffsk.......................",
     ".................kkkkkk.......................",
