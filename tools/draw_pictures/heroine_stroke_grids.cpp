@@ -217,7 +217,7 @@ const Grid Glide = {
     "........kffffffffffffdfffffffffffffssk......................",
     "........kfffffffffffffdffffffffffffssk......................",
     ".........kffffffffffffdffffffffffffssk......................",
-    "..........kffffffffffffdfffffffffffsssk.....................",
+    ".........kfffffffffffffdfffffffffffsssk.....................",
     ".........kfffffffffffffdfffffffffffsssk.....................",
     ".........kfffffffffffffdfffffffffffsssk.....................",
     ".........kffffffffffffffdfffffffffsssskkk...................",
