@@ -322,6 +322,61 @@ TEST(Pictures, PawsMeetTheBellyOnlyThroughTheOutline)
     }
 }
 
+// Seen from behind, her legs are fur running down from the body into the
+// boots: a black row across the top of a leg cuts it off, and the boot then
+// hangs under her like a separate peg. Every fur pixel just above a boot's
+// top edge must be reachable through fur from the largest piece of fur.
+TEST(Pictures, BackViewLegsRunIntoHerBody)
+{
+    const QRgb boot = qRgb(230, 0, 0);
+    auto isFur = [](QRgb c) {
+        c |= 0xff000000u;
+        return c == qRgb(128, 128, 255) || c == qRgb(108, 108, 255) || c == qRgb(80, 80, 210);
+    };
+    for (const char* name : {"Pic_Idol", "Pic_Left1", "Pic_Right1", "Pic_Left2", "Pic_Right2", "Form4_Picture2",
+                             "Form4_Picture3", "Form4_Picture4"}) {
+        SCOPED_TRACE(name);
+        const QImage img = Load(QString::fromLatin1(name)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(img.isNull());
+        const int w = img.width(), h = img.height();
+        // label the fur's four-connected pieces
+        std::vector<int> piece(size_t(w * h), -1);
+        std::vector<int> sizes;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (!isFur(img.pixel(x, y)) || piece[size_t(y * w + x)] >= 0) continue;
+                const int id = int(sizes.size());
+                sizes.push_back(0);
+                std::vector<QPoint> todo = {{x, y}};
+                piece[size_t(y * w + x)] = id;
+                while (!todo.empty()) {
+                    const QPoint p = todo.back();
+                    todo.pop_back();
+                    ++sizes[size_t(id)];
+                    for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                        const QPoint q = p + d;
+                        if (!img.rect().contains(q) || !isFur(img.pixel(q)) || piece[size_t(q.y() * w + q.x())] >= 0)
+                            continue;
+                        piece[size_t(q.y() * w + q.x())] = id;
+                        todo.push_back(q);
+                    }
+                }
+            }
+        ASSERT_FALSE(sizes.empty());
+        const int body = int(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
+        int legPixels = 0;
+        for (int x = 0; x < w; ++x) {
+            int top = 0;
+            while (top < h && (img.pixel(x, top) | 0xff000000u) != boot) ++top;
+            // the boot's top edge is the row above its first red; the leg is over that
+            if (top >= h || top < 2 || !isFur(img.pixel(x, top - 2))) continue;
+            ++legPixels;
+            EXPECT_EQ(piece[size_t((top - 2) * w + x)], body) << "leg cut off from the body at " << x << "," << top - 2;
+        }
+        EXPECT_GT(legPixels, 0);
+    }
+}
+
 // The pieces of one colour, eight-connected, each as the list of its pixels.
 std::vector<std::vector<QPoint>> Pieces(const QImage& img, QRgb colour)
 {

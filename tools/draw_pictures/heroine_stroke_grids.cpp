@@ -16,6 +16,26 @@ const Legend HerInk = {
     {'o', Shadow},
 };
 
+// Her shadow on the ice under the back views: an oval of even stair steps
+// whose ends run two rows deep, so no lone pixel sticks out at its tips, and
+// whose last row stays clear of the picture's edge.
+const Grid WideShadow = {
+    "......oooooooooooooooooo......",
+    "..oooooooooooooooooooooooooo..",
+    "oooooooooooooooooooooooooooooo",
+    "oooooooooooooooooooooooooooooo",
+    "..oooooooooooooooooooooooooo..",
+    "......oooooooooooooooooo......",
+};
+const Grid NarrowShadow = {
+    ".....oooooooooooooooo.....",
+    "..oooooooooooooooooooooo..",
+    "oooooooooooooooooooooooooo",
+    "oooooooooooooooooooooooooo",
+    "..oooooooooooooooooooooo..",
+    ".....oooooooooooooooo.....",
+};
+
 // ------------------------------------------------------------ from behind
 
 // Standing upright, 60 x 45: both skates side by side under her on short
@@ -72,6 +92,9 @@ const Grid Standing = {
 // Winding up for a stroke to the left, 60 x 45: crouched low and wide, the
 // body tipped some 13 degrees and moved over the left skate, which carries her
 // on a short leg of fur; the right foot is lifted out of sight behind her.
+// Her arms are held out for balance, the left one low and the right one high;
+// each is a row deeper where it leaves the shoulder, so it grows out of the
+// body rather than sitting on its outline.
 const Grid WindUp = {
     "............................................................",
     "............................................................",
@@ -88,23 +111,23 @@ const Grid WindUp = {
     ".........kffffffkfffffdffffffffffffffsk.....................",
     ".........kffffffffffffdffffffffffffffsk.....................",
     ".........kffffffffffffdfffffffffffffffsk....................",
-    "..........kffffffffffffdfffffffffffffssk....................",
-    "...........kfffffffffffdffffffffffffffssk...................",
-    "...........kfffffffffffdffffffffffffffssk...................",
-    "..........kffffffffffffdffffffffffffffssk...................",
-    "..........kfffffffffffffdfffffffffffffssk...................",
-    "..........kfffffffffffffdffffffffffffsssk...................",
-    ".........kffffffffffffffdffffffffffffsssk...................",
-    ".........kffffffffffffffdffffffffffffsssk...................",
-    ".........kfffffffffffffffdfffffffffssssk....................",
-    ".........kfffffffffffffffdfffffffffssssk....................",
-    ".........kfffffffffffffffdffffffffssssk.....................",
-    "..........kffffffffffffffdffffffsssssk......................",
+    "..........kffffffffffffdfffffffffffffsskk...................",
+    "...........kfffffffffffdffffffffffffffssskkkk...............",
+    "...........kfffffffffffdfffffffffffffffffffffk..............",
+    "..........kffffffffffffdfffffffffffffffffffffk..............",
+    "..........kfffffffffffffdfffffffffffffsssssssk..............",
+    ".........kkfffffffffffffdffffffffffffsssskkkk...............",
+    ".....kkkkfffffffffffffffdffffffffffffsssk...................",
+    "....kfffffffffffffffffffdffffffffffffsssk...................",
+    "....kffffffffffffffffffffdfffffffffssssk....................",
+    "....ksssssfffffffffffffffdfffffffffssssk....................",
+    ".....kkkksfffffffffffffffdffffffffssssk.....................",
+    ".........kkffffffffffffffdffffffsssssk......................",
     "...........kfffffffffffffffffffsssssk.......................",
     "............kffffffffffffffffssssskk........................",
     ".............kkffffffffffkkkkssskk..........................",
-    "...............kkkffffffkttttkkk............................",
-    "..................kkkkkkkkttk...............................",
+    "...............kkkfffffskttttkkk............................",
+    "..................kfffskkkttk...............................",
     "..................kfffsk..kk................................",
     "..................kfffsk....................................",
     "..................kfffsk....................................",
@@ -120,62 +143,44 @@ const Grid WindUp = {
     "............................................................",
 };
 
-// Her arms held out for balance while she winds up, the left one low and the
-// right one high as the tipped body carries them. They lie outside the body's
-// outline, so the body stays closed without them.
-const Grid WindUpLeftArm = {
-    ".kkkk",
-    "kffff",
-    "kffff",
-    "kssss",
-    ".kkkk",
-};
-const Grid WindUpRightArm = {
-    "kkkk.",
-    "ffffk",
-    "ffffk",
-    "ssssk",
-    "kkkk.",
-};
-
 // The wind-up once more for the help window, whose picture is only 34 pixels
-// wide: the same pose four columns narrower (a column less through each ear,
-// through the tail and through the back), the balance arms kept as short
-// nubs, the low one on the left and the high one on the right.
+// wide: the same pose six columns narrower (a column less through each ear,
+// through the tail and three through the back), so that the balance arms,
+// short as they are, still have fur two pixels thick.
 const Grid NarrowWindUp = {
     "..............................................",
     "..............................................",
     "..............................................",
     "..............................................",
     "..............................................",
-    ".............................kkk..............",
-    "............................kfffk.............",
-    "...........................kfffffk............",
-    "..........................kkffffk.............",
-    ".......................kkkffffffk.............",
-    "...........kkk.....kkkkffffffffffkk...........",
-    "..........kfffk.kkkffdfffffffffffsk...........",
-    ".........kfffffkfffffdfffffffffffsk...........",
-    ".........kfffffffffffdfffffffffffsk...........",
-    ".........kfffffffffffdffffffffffffsk..........",
-    "..........kfffffffffffdffffffffffssk..........",
-    "...........kffffffffffdfffffffffffsskk........",
-    "...........kffffffffffdfffffffffffsskfk.......",
-    "..........kfffffffffffdfffffffffffsskfk.......",
-    "..........kffffffffffffdffffffffffssksk.......",
-    "..........kffffffffffffdfffffffffssskk........",
-    "........kkfffffffffffffdfffffffffsssk.........",
-    ".......kfkfffffffffffffdfffffffffsssk.........",
-    ".......kfkffffffffffffffdffffffssssk..........",
-    ".......kskffffffffffffffdffffffssssk..........",
-    "........kkffffffffffffffdfffffssssk...........",
-    "..........kfffffffffffffdffffssssk............",
-    "...........kffffffffffffffffssssk.............",
-    "............kffffffffffffffssskk..............",
-    ".............kffffffffffkkkssk................",
-    "..............kkkffffffktttkk.................",
-    ".................kkkkkkkktk...................",
-    ".................kfffsk..k....................",
+    "............................kkk...............",
+    "...........................kfffk..............",
+    "..........................kfffffk.............",
+    "..........................kffffk..............",
+    ".......................kkkfffffk..............",
+    "...........kkk....kkkkfffffffffkk.............",
+    "..........kfffk.kkffdffffffffffsk.............",
+    ".........kfffffkffffdffffffffffsk.............",
+    ".........kffffffffffdffffffffffsk.............",
+    ".........kffffffffffdfffffffffffsk............",
+    "..........kffffffffffdfffffffffsskk...........",
+    "...........kfffffffffdffffffffffssskk.........",
+    "...........kfffffffffdfffffffffffffffk........",
+    "..........kffffffffffdfffffffffffffffk........",
+    "..........kfffffffffffdfffffffffsssssk........",
+    ".........kkfffffffffffdffffffffsssskk.........",
+    ".......kkfffffffffffffdffffffffsssk...........",
+    "......kfffffffffffffffdffffffffsssk...........",
+    "......kffffffffffffffffdfffffssssk............",
+    "......ksssfffffffffffffdfffffssssk............",
+    ".......kksfffffffffffffdffffssssk.............",
+    ".........kkffffffffffffdfffssssk..............",
+    "...........kffffffffffffffssssk...............",
+    "............kffffffffffffssskk................",
+    ".............kfffffffffkkksk..................",
+    "..............kkkfffffktttk...................",
+    ".................kfffskkttk...................",
+    ".................kfffsk.kk....................",
     ".................kfffsk.......................",
     ".................kfffsk.......................",
     ".................kkkkkk.......................",
@@ -202,17 +207,17 @@ const Grid Glide = {
     "..........................kffffk............................",
     ".........................kffffffk...........................",
     "......................kkkffffffk............................",
-    "...................kkkffffffffk.............................",
-    ".................kkffffffffffffk............................",
-    "........kkk....kkfffffffffffffffkk..........................",
-    ".......kfffk..kfffffdffffffffffffsk.........................",
-    "......kffffkkkffffffdfffffffffffffsk........................",
-    "......kffffffffffffffdffffffffffffssk.......................",
-    "......kffffffffffffffdffffffffffffssk.......................",
-    "......kffffffffffffffdfffffffffffffssk......................",
-    ".......kffffffffffffffdffffffffffffssk......................",
-    ".......kkkkfffffffffffdffffffffffffssk......................",
-    "..........kffffffffffffdfffffffffffsssk.....................",
+    "..........kkk......kkkffffffffk.............................",
+    ".........kfffk...kkffffffffffffk............................",
+    "........kffffk.kkfffffffffffffffkk..........................",
+    "........kfffffkfffffdffffffffffffsk.........................",
+    "........kfffffffffffdfffffffffffffsk........................",
+    "........kffffffffffffdffffffffffffssk.......................",
+    "........kffffffffffffdffffffffffffssk.......................",
+    "........kffffffffffffdfffffffffffffssk......................",
+    "........kfffffffffffffdffffffffffffssk......................",
+    ".........kffffffffffffdffffffffffffssk......................",
+    ".........kfffffffffffffdfffffffffffsssk.....................",
     ".........kfffffffffffffdfffffffffffsssk.....................",
     ".........kfffffffffffffdfffffffffffsssk.....................",
     ".........kffffffffffffffdfffffffffsssskkk...................",
@@ -224,7 +229,7 @@ const Grid Glide = {
     "......kfffkfffffffffffffffdffffssssk........................",
     ".......kssskffffffffffffffffffsssssk........................",
     "........kkk.kffffffffffffffffsssssk.........................",
-    "............kkffffffffffffkkkksssk..........................",
+    "............kkffffffffffffkkkkssssk.........................",
     "..............kffffffffffkttttksssk.........................",
     "...............kkfffffffffkttksssssk........................",
     "................kfffskkkkkkkkkksssssk.......................",
@@ -287,9 +292,9 @@ const Grid Smiling = {
     "..................kffwwwwwwwwwwwwwwwwwwssk..................",
     "...................kkwwwwwwwwwwwwwwwwwwkk...................",
     ".....................kwwwwwwwwwwwwwwwwk.....................",
-    "...................kkkkkkkkwwwwwwkkkkkkkk...................",
-    "..................krrrrrrrrkwwwwkrrrrrrrrk..................",
+    "...................kkkkkkkkkwwwwkkkkkkkkk...................",
     "..................krrrrrrrrkkkkkkrrrrrrrrk..................",
+    "..................krrrrrrrrkooookrrrrrrrrk..................",
     "................ookRRRRRRRRkooookRRRRRRRRkoo................",
     "...............oookggggggggkooookggggggggkooo...............",
     "................oookkkkkkkkooooookkkkkkkkooo................",
@@ -337,19 +342,19 @@ const Grid Jumping = {
     "..................kffwwwwwwwwwwwwwwwwwwssk..................",
     "...................kkwwwwwwwwwwwwwwwwwwkk...................",
     ".....................kwwwwwwwwwwwwwwwwk.....................",
-    "...................kkkkkkkkwwwwwwkkkkkkkk...................",
-    "..................krrrrrrrrkwwwwkrrrrrrrrk..................",
+    "...................kkkkkkkkkwwwwkkkkkkkkk...................",
     "..................krrrrrrrrkkkkkkrrrrrrrrk..................",
+    "..................krrrrrrrrk....krrrrrrrrk..................",
     "..................kRRRRRRRRk....kRRRRRRRRk..................",
     "..................kggggggggk....kggggggggk..................",
     "...................kkkkkkkk......kkkkkkkk...................",
     "............................................................",
     "............................................................",
-    "...........................oooooo...........................",
+    "........................oooooooooooo........................",
     ".....................oooooooooooooooooo.....................",
-    "...................oooooooooooooooooooooo...................",
+    "....................oooooooooooooooooooo....................",
     ".....................oooooooooooooooooo.....................",
-    "...........................oooooo...........................",
+    "........................oooooooooooo........................",
     "............................................................",
     "............................................................",
 };
@@ -375,16 +380,16 @@ const Grid Crying = {
     ".................kfffffffkkkffffkkkfffffffk.................",
     ".................kffffkkkkffffffffkkkkffffk.................",
     "................kffffffffffffffffffffffffffk................",
-    "...............kffffffffkffffffffffkfffffffsk...............",
-    "...............kfffffffwwkffffffffwwkffffffsk...............",
-    "...............kfffffffkkkffffffffkkkfffffffk...............",
-    "..............kffffffffkkkffffffffkkkfffffffsk..............",
-    "..............kfffffffcfkffffffffffkfcfffffssk..............",
-    "..............kffffffcccfffffppfffffcccffffssk..............",
-    "..............kfffbbbcccfffffppfffffcccbbbfssk..............",
-    "..............kffbbbbbccffwwwwwwwwffccbbbbbssk..............",
-    "..............kfffbbbfcfwwwkkkkkkwwwfcfbbbfssk..............",
-    "..............kffffffffwwwwwwwwwwwwwwffffffssk..............",
+    "...............kfffffffkkffffffffffkkffffffsk...............",
+    "...............kffffffkwkkffffffffkwkkfffffsk...............",
+    "...............kffffffkkkkffffffffkkkkffffffk...............",
+    "..............kfffffffkkkkffffffffkkkkffffffsk..............",
+    "..............kffffffffkkffffffffffkkffffffssk..............",
+    "..............kfffffffcffffffppffffffcfffffssk..............",
+    "..............kfffbbbccffffffppffffffccbbbfssk..............",
+    "..............kffbbbcwccffwwwwwwwwffcwccbbbssk..............",
+    "..............kfffbbccccwwwkkkkkkwwwccccbbfssk..............",
+    "..............kffffffccwwwwwwwwwwwwwwccffffssk..............",
     "..............kffffffwwwwwwwwwwwwwwwwwwfffsssk..............",
     "..............kffffffwwkkkkwwwwwwkkkkwwfffsssk..............",
     "..............kfffffwwkffffkwwwwkffffkwwfssssk..............",
@@ -398,9 +403,9 @@ const Grid Crying = {
     "..................kffwwwwwwwwwwwwwwwwwwssk..................",
     "...................kkwwwwwwwwwwwwwwwwwwkk...................",
     ".....................kwwwwwwwwwwwwwwwwk.....................",
-    "...................kkkkkkkkwwwwwwkkkkkkkk...................",
-    "..................krrrrrrrrkwwwwkrrrrrrrrk..................",
+    "...................kkkkkkkkkwwwwkkkkkkkkk...................",
     "..................krrrrrrrrkkkkkkrrrrrrrrk..................",
+    "..................krrrrrrrrkooookrrrrrrrrk..................",
     "................ookRRRRRRRRkooookRRRRRRRRkoo................",
     "...............oookggggggggkooookggggggggkooo...............",
     "................oookkkkkkkkooooookkkkkkkkooo................",
@@ -414,7 +419,7 @@ const Grid Crying = {
 QImage Idol(QRgb bg)
 {
     QImage img = Blank(60, 45, bg);
-    ShadowOval(img, 30, 41.5, 16, 3.2);
+    PaintGrid(img, {15, 38}, WideShadow, HerInk);
     PaintGrid(img, {0, 0}, Standing, HerInk);
     return img;
 }
@@ -422,17 +427,15 @@ QImage Idol(QRgb bg)
 QImage Left1(QRgb bg)
 {
     QImage img = Blank(60, 45, bg);
-    ShadowOval(img, 23, 41.5, 16, 3.2);
+    PaintGrid(img, {8, 38}, WideShadow, HerInk);
     PaintGrid(img, {0, 0}, WindUp, HerInk);
-    PaintGrid(img, {4, 21}, WindUpLeftArm, HerInk);
-    PaintGrid(img, {41, 16}, WindUpRightArm, HerInk);
     return img;
 }
 
 QImage Left1Narrow(QRgb bg)
 {
     QImage img = Blank(46, 45, bg);
-    ShadowOval(img, 22, 41.5, 14, 3.2);
+    PaintGrid(img, {9, 38}, NarrowShadow, HerInk);
     PaintGrid(img, {0, 0}, NarrowWindUp, HerInk);
     return img;
 }
@@ -440,7 +443,7 @@ QImage Left1Narrow(QRgb bg)
 QImage Left2(QRgb bg)
 {
     QImage img = Blank(60, 45, bg);
-    ShadowOval(img, 25, 41.5, 15, 3.2);
+    PaintGrid(img, {10, 38}, WideShadow, HerInk);
     PaintGrid(img, {0, 0}, Glide, HerInk);
     return img;
 }

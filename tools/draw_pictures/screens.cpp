@@ -133,7 +133,8 @@ QImage CutToFigure(const QImage& pose, QRgb bg, int w, int h)
 
 // The figure pushed to the right of a wider picture, with speed lines
 // streaming out behind her to the left, as if she shot past. Each line stops
-// one pixel short of her outline, so the outline stays whole.
+// one pixel short of her outline, so the outline stays whole, and tapers:
+// two rows deep in its half next to her, one row further out, with a pale tip.
 QImage Smeared(const QImage& figure, QRgb bg, int w)
 {
     QImage out = Blank(w, figure.height(), bg);
@@ -144,10 +145,23 @@ QImage Smeared(const QImage& figure, QRgb bg, int w)
     const struct {
         int row, from;
     } lines[] = {{5, 3}, {9, 0}, {13, 1}, {16, 0}, {24, 2}, {27, 0}, {30, 1}};
+    const QRgb pale = Mix(White, bg, 0.5);
+    auto edgeOf = [&](int row, int from) {
+        int edge = from;
+        while (edge < w && out.pixel(edge, row) == bg) ++edge;
+        return edge;
+    };
     for (const auto& l : lines) {
-        int edge = l.from;
-        while (edge < w && out.pixel(edge, l.row) == bg) ++edge;
-        for (int x = l.from; x < edge - 1; ++x) Put(out, x, l.row, x < l.from + 2 ? Mix(White, bg, 0.5) : White);
+        const int end = edgeOf(l.row, l.from) - 1;  // one past the line's last pixel
+        for (int x = l.from; x < end; ++x) Put(out, x, l.row, x < l.from + 2 ? pale : White);
+        // the second row, under the half next to her; it stops short of her
+        // beside it and under it too
+        const int below = l.row + 1;
+        auto clear = [&](int x, int y) { return x < w && y < out.height() && out.pixel(x, y) == bg; };
+        for (int x = l.from + (end - l.from) / 2; x < end; ++x) {
+            if (!clear(x, below) || !clear(x + 1, below) || !clear(x, below + 1)) break;
+            Put(out, x, below, pale);
+        }
     }
     return out;
 }
