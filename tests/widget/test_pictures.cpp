@@ -377,6 +377,30 @@ TEST(Pictures, BackViewLegsRunIntoHerBody)
     }
 }
 
+// A fall's shadow is a smooth oval under her: a shadow pixel with fewer than
+// two shadow pixels beside it is a lone speck or a 1-px tip at the oval's end,
+// both of which read as dirt at 1x.
+TEST(Pictures, FallShadowsHaveNoSpecksOrTips)
+{
+    const Holder poses[] = {Holder::Pic_Left_d1, Holder::Pic_Left_d2, Holder::Pic_Left_d3,
+                            Holder::Pic_Idol_d2, Holder::Pic_Crush1,  Holder::Pic_Crush2};
+    const QRgb shadow = qRgb(0, 64, 64);
+    for (Holder h : poses) {
+        SCOPED_TRACE(plomvik::HolderName(h).toStdString());
+        const QImage img = Load(plomvik::HolderName(h)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(img.isNull());
+        auto is = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < img.width() && y < img.height() && (img.pixel(x, y) | 0xff000000u) == shadow;
+        };
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (is(x, y)) {
+                    const int beside = int(is(x + 1, y)) + int(is(x - 1, y)) + int(is(x, y + 1)) + int(is(x, y - 1));
+                    EXPECT_GE(beside, 2) << "at " << x << "," << y;
+                }
+    }
+}
+
 // The pieces of one colour, eight-connected, each as the list of its pixels.
 std::vector<std::vector<QPoint>> Pieces(const QImage& img, QRgb colour)
 {
