@@ -33,6 +33,12 @@ QImage Load(const QString& name)
     return QImage(QStringLiteral(":/pictures/%1.png").arg(name));
 }
 
+// Every pose of the heroine but the sunk one, where the water cuts her off on
+// purpose; the Right poses are mirrors of these.
+const Holder HeroinePoses[] = {Holder::Pic_Idol,    Holder::Pic_Left1,   Holder::Pic_Left2,  Holder::Pic_Left_d1,
+                               Holder::Pic_Left_d2, Holder::Pic_Left_d3, Holder::Pic_Crush1, Holder::Pic_Crush2,
+                               Holder::Pic_Idol_d2, Holder::Pic_Fight,   Holder::Pic_Oh,     Holder::Pic_Why};
+
 // Empty when every pixel is opaque, otherwise where the first one is not.
 QString TranslucentPixel(const QImage& img)
 {
@@ -246,11 +252,8 @@ TEST(Pictures, LargeIconCaptionStandsClearOfHerShadow)
 // hole picture is left out: there the water cuts her off on purpose.)
 TEST(Pictures, HeroineFitsInsideHerPicture)
 {
-    const Holder poses[] = {Holder::Pic_Idol,     Holder::Pic_Left1,    Holder::Pic_Left2,   Holder::Pic_Left_d1,
-                            Holder::Pic_Left_d2,  Holder::Pic_Left_d3,  Holder::Pic_Crush1,  Holder::Pic_Crush2,
-                            Holder::Pic_Idol_d2,  Holder::Pic_Fight,    Holder::Pic_Oh,      Holder::Pic_Why};
     const QRgb ice = qRgb(240, 255, 255), shadow = qRgb(0, 64, 64);
-    for (Holder h : poses) {
+    for (Holder h : HeroinePoses) {
         SCOPED_TRACE(plomvik::HolderName(h).toStdString());
         const QImage img = Load(plomvik::HolderName(h)).convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(img.isNull());
@@ -287,10 +290,7 @@ QString GapInOutline(const QImage& img)
 // boots and blades meet the ice only through it.
 TEST(Pictures, HeroineOutlineIsClosed)
 {
-    const Holder poses[] = {Holder::Pic_Idol,    Holder::Pic_Left1,   Holder::Pic_Left2,   Holder::Pic_Left_d1,
-                            Holder::Pic_Left_d2, Holder::Pic_Left_d3, Holder::Pic_Crush1,  Holder::Pic_Crush2,
-                            Holder::Pic_Idol_d2, Holder::Pic_Fight,   Holder::Pic_Oh,      Holder::Pic_Why};
-    for (Holder h : poses) {
+    for (Holder h : HeroinePoses) {
         SCOPED_TRACE(plomvik::HolderName(h).toStdString());
         const QImage img = Load(plomvik::HolderName(h)).convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(img.isNull());
@@ -302,11 +302,8 @@ TEST(Pictures, HeroineOutlineIsClosed)
 // 1x: where they touch without black between, paw and belly run together.
 TEST(Pictures, PawsMeetTheBellyOnlyThroughTheOutline)
 {
-    const Holder poses[] = {Holder::Pic_Idol,    Holder::Pic_Left1,   Holder::Pic_Left2,   Holder::Pic_Left_d1,
-                            Holder::Pic_Left_d2, Holder::Pic_Left_d3, Holder::Pic_Crush1,  Holder::Pic_Crush2,
-                            Holder::Pic_Idol_d2, Holder::Pic_Fight,   Holder::Pic_Oh,      Holder::Pic_Why};
     const QRgb cream = qRgb(255, 255, 176), white = qRgb(255, 255, 255);
-    for (Holder h : poses) {
+    for (Holder h : HeroinePoses) {
         SCOPED_TRACE(plomvik::HolderName(h).toStdString());
         const QImage img = Load(plomvik::HolderName(h)).convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(img.isNull());
