@@ -14,7 +14,7 @@
 # coarse for the clock) over a fixed window.
 #
 # Needs Xvfb, xdotool and xev (Debian: xvfb, xdotool, x11-utils). Takes about
-# 3 minutes a run; not part of CI.
+# 3.5 minutes a run; not part of CI.
 #
 #   bash bench/measure_process.sh [build-dir]
 #   env: RUNS (5), DISPLAY_NUM (79), RACE_SECONDS (60), CLOCK_SECONDS (30),
