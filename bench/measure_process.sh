@@ -5,13 +5,16 @@
 #     against empty_window, the same window and menu bar with nothing in it;
 #   - CPU while racing, a stroke every 340 ms with alternating buttons, against
 #     blit_frame, which blits one whole frame every 30 ms, driven the same way;
-#   - CPU while only the race clock runs, and idle at the start screen.
+#   - CPU while only the race clock runs, against one_label, the same window
+#     with one label in the clock's face and place counting tenths every 100 ms,
+#     over the same seconds;
+#   - CPU idle at the start screen.
 # CPU is the time the program's threads ran (/proc/<pid>/task/*/schedstat, in
 # nanoseconds; utime + stime of /proc/<pid>/stat counts in 10 ms ticks, too
 # coarse for the clock) over a fixed window.
 #
 # Needs Xvfb, xdotool and xev (Debian: xvfb, xdotool, x11-utils). Takes about
-# 3 minutes a run; not part of CI.
+# 3.5 minutes a run; not part of CI.
 #
 #   bash bench/measure_process.sh [build-dir]
 #   env: RUNS (5), DISPLAY_NUM (79), RACE_SECONDS (60), CLOCK_SECONDS (30),
@@ -22,6 +25,7 @@ build="$(cd "${1:-$here/build}" && pwd)"
 game="${GAME:-$build/plomvik}"
 empty="$build/bench/empty_window"
 blit="$build/bench/blit_frame"
+label="$build/bench/one_label"
 runs="${RUNS:-5}"
 race_s="${RACE_SECONDS:-60}"
 clock_s="${CLOCK_SECONDS:-30}"
@@ -29,7 +33,7 @@ export DISPLAY=":${DISPLAY_NUM:-79}"
 for tool in Xvfb xdotool xev; do
   command -v "$tool" > /dev/null || { echo "needs $tool (apt-get install xvfb xdotool x11-utils)" >&2; exit 1; }
 done
-for prog in "$game" "$empty" "$blit"; do
+for prog in "$game" "$empty" "$blit" "$label"; do
   [ -x "$prog" ] || { echo "missing $prog: build with benchmarks first" >&2; exit 1; }
 done
 
@@ -150,6 +154,12 @@ for ((run = 1; run <= runs; run++)); do
   add empty_hwm "$(hwm_kib)"
   finish
 
+  # Settled after its start, then the same seconds as the game's clock.
+  launch "$label"
+  sleep 2
+  add label_clock "$(cpu_over "$clock_s")"
+  finish
+
   add game_race "$(race "$game" "$race_s")"
   add blit_race "$(race "$blit" "$race_s")"
 done
@@ -165,7 +175,8 @@ printf '%-44s %10s %10s %7s\n' "peak memory at start-up, MiB" \
   "$(ratio "$(m game_hwm)" "$(m empty_hwm)")"
 printf '%-44s %10s %10s %7s\n' "CPU while racing ${race_s} s, %" "$(m game_race)" "$(m blit_race)" \
   "$(ratio "$(m game_race)" "$(m blit_race)")"
-printf '%-44s %10s\n' "CPU while only the clock runs ${clock_s} s, %" "$(m game_clock)"
+printf '%-44s %10s %10s %7s\n' "CPU while only the clock runs ${clock_s} s, %" "$(m game_clock)" "$(m label_clock)" \
+  "$(ratio "$(m game_clock)" "$(m label_clock)")"
 printf '%-44s %10s\n' "CPU ticks idle at the start screen, 10 s" "$(m idle_ticks)"
 echo "samples:" >&2
 for k in "${!samples[@]}"; do echo "  $k: ${samples[$k]}" >&2; done
