@@ -21,20 +21,20 @@ const Legend FallInk = {
 };
 
 // Toppling over to the right, seen from behind: the body tips over the right
-// skate, the left leg kicks up with its blade under the boot, and both arms
-// fly up on the side she falls to, the upper one off the shoulder below the
-// second ear so that neither reads as the other.
+// skate, the left leg kicks out as outlined fur down to its boot with the blade
+// under it, and both arms fly up on the side she falls to, the upper one short
+// and tipped with a paw so that it can't read as a third ear.
 const Grid Toppling = {
     "............................................................",
     "............................................................",
     "............................................................",
     ".............................kkkk...........................",
-    "............................kffffk.................kkkk.....",
-    "...........................kffffffk....kkk........kfffsk....",
-    "...........................kffffffk...kfffk......kffffsk....",
-    "...........................kfffffffkkkfffffk....kffffsk.....",
-    "..........................kfffffffffffffffffk..kffffsk......",
-    "..........................kfffffffffffffffffkkkffffsk.......",
+    "............................kffffk..........................",
+    "...........................kffffffk....kkk..................",
+    "...........................kffffffk...kfffk.......kkk.......",
+    "...........................kfffffffkkkfffffk....kkttk.......",
+    "..........................kfffffffffffffffffk..kffttk.......",
+    "..........................kfffffffffffffffffkkkfffsk........",
     ".........................kffffffffffffffffffffffffsk........",
     "........................kfffffffffffffffffffffffssk.........",
     "........................kfffffffffffffffdffffffskkk.........",
@@ -52,19 +52,19 @@ const Grid Toppling = {
     "......................kfffffffffffdffffffffffffskffffk......",
     ".....................kssffffffffffdffffffffffffsskffk.......",
     "....................ksssffffffffffffffffffffffssskkk........",
-    "...................ksssksffffffffffffffffffffsssk...........",
-    "..................kkssssksffffffffffffffffffsssk............",
-    ".................krrksssskkffkkffffffffffffssssk............",
-    "................krrrrkssk..kkttkfffffffffsssssk.............",
-    "..............kkrrrrrRkk...ktttkffffffsssssskk..............",
-    ".............kgRRrrrRRk.....kttkfssssssssssk................",
-    ".............kggRRrRRk.......kkkkksssssskkk.................",
-    "..............kggRRRk............kffsskk....................",
-    "...............kggRk.............kffssk.....................",
-    "................kggk.............kffssk.....................",
-    ".................kk..............kkkkkk.....................",
-    ".................................krrrrk.....................",
-    "...........................ooooookrrrrk.....................",
+    "...................kffsskffffffffffffffffffffsssk...........",
+    "..................kffskkksffffffffffffffffffsssk............",
+    ".................kffsk...kkffkkffffffffffffssssk............",
+    "................kffsk......kkttkfffffffffsssssk.............",
+    "................krrk.......ktttkffffffsssssskk..............",
+    "...............krrrrk.......kttkfssssssssssk................",
+    ".............kkrrrrrRk.......kkkkksssssskkk.................",
+    "............kgRRrrrRRk...........kffsskk....................",
+    "............kggRRrRRk............kffssk.....................",
+    ".............kggRRRk.............kffssk.....................",
+    "..............kggRk..............kkkkkk.....................",
+    "...............kggk..............krrrrk.....................",
+    "................kk.........ooooookrrrrk.....................",
     "................oooooooooooooooookrrrRkooooooooooo..........",
     "............oooooooooooooooooooookRRRRkooooooooooooooo......",
     "............ooooooooooooooooooookggggggkoooooooooooooo......",
