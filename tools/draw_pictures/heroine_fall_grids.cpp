@@ -124,8 +124,9 @@ const Grid LyingFlat = {
 };
 
 // Fallen on her side, seen from behind: head and ears to the left, the face
-// turned down with the eye shut, both legs out to the right, the near boot
-// over the far one so that each keeps its blade.
+// turned down with the eye shut, both legs out to the right from a nick in
+// the outline at each hip, the near boot over the far one and further out, a
+// black line between them, so that they can't run into one red block.
 const Grid OnHerSide = {
     "............................................................",
     "............................................................",
@@ -151,16 +152,16 @@ const Grid OnHerSide = {
     "...kffffffffffffffffffffffffffffffk.........................",
     "...kfffffffffffffffffffffffffffffffk........................",
     "..kfffffffffffffffffffffffffffffffffk.......................",
-    "..kffffkfffkfffffffffffffffffffffffffkkkkkkkkkkkkkk.........",
-    "..kpffffkkkffffffffffffffffffffffffffffffffkrrrrRgk.........",
-    "..kpfffffffffffdddddfffffffffffffffffffffffkrrrrRgk.........",
-    "..kfffbbbbffffffffffddddddddfffffffffsssssskrrrkRgk.........",
-    "..kfffbbbbffffffffffffffffffdddddfffffkkkkkkkkkgkgk.........",
-    "..kffffffffffffffffffffffffffffffffffffffkrrrrRgkgk.........",
-    "..kfffffffffffffffffffffffffffffffffssfffkrrrrRgkk..........",
+    "..kffffkfffkfffffffffffffffffffffffffk.kkkkkkkkkkkkkk.......",
+    "..kpffffkkkfffffffffffffffffffffffffffkffffffkrrrrRgk.......",
+    "..kpfffffffffffdddddfffffffffffffffffffffffffkrrrrRgk.......",
+    "..kfffbbbbffffffffffddddddddfffffffffsssssssskRRRRRgk.......",
+    "..kfffbbbbffffffffffffffffffdddddfffffkkkkkkkkkkkkkkk.......",
+    "..kffffffffffffffffffffffffffffffffffffffkrrrrRgk...........",
+    "..kfffffffffffffffffffffffffffffffffssfffkrrrrRgk...........",
     "..kffffffffffffffffffffffffffffffffsssfffkrrrrRgk...........",
-    "...kfffffffffffffffffffffffffffffsssssssskRRRRRgk...........",
-    "...kffffffffffffffffffffffffffssssssskkkkkkkkkkkk...........",
+    "...kfffffffffffffffffffffffffffffsssssksskRRRRRgk...........",
+    "...kffffffffffffffffffffffffffsssssssk.kkkkkkkkkk...........",
     "....kfffffffffffffffffffffssssssssssk.......................",
     ".....kfffffffffffffffssssssssssssssk........................",
     "......kfffffffffssssssssssssssssssk.........................",
