@@ -238,25 +238,27 @@ const Grid LargeIcon = {
 // At 16 pixels the heroine takes the nine top rows and the kana the seven
 // under her: the letters are what must read at 1x, so they get the height,
 // their strokes joined side by side (not corner to corner) so that they hold
-// together. Her eye is a single column, with no room for a glint, and her ears
-// are one blue pixel each (white ones read as specks). The sparse dither would
-// break up at this size, so she is lit half-and-half all over but for her belly.
+// together. A dither of her size would only checker her, so the white is
+// placed by hand here: a solid blue rim along the inside of her outline keeps
+// her shape, and a few lone white pixels inside it are her dither. A notch in
+// the outline and a dark crease part her head from her back; the head keeps
+// one ear, a single-pixel eye and the nose.
 const Grid SmallIcon = {
-    ".kk.kk..kkkk....",
-    "kbkkbk..krrkkkk.",
-    "kbffffk.krrkrrk.",
-    "kfffffk.kmmkrrk.",
-    "kfkffffkkffkmmk.",
-    "kfkffffnffffffk.",
-    "kpfffffnfffffffk",
-    ".knggggnggggggk.",
+    ".kk......kkkk...",
+    "kbbkkk...krrkkkk",
+    "kbbbbbk..kmmkrrk",
+    "kbbbwbbk.kbbkmmk",
+    "kbkbbbbnkkbbkbbk",
+    "kbbbbwbnbwbbbwbk",
+    "kpbbbbbnbbbwbbbk",
+    ".kbbbbbnbbbbbbk.",
     "..kkkkkkkkkkkk..",
     "rrrr......rr....",
     "...r......r.....",
     "..rr.r...rr.....",
     ".rr..r...r.rr...",
-    "rrrrrrr.rrr..r.r",
-    "r.r..r..r....r.r",
+    "rrrrrrr.rrr..r..",
+    "r.r..r..r....r..",
     ".rr.rr..r....rr.",
 };
 
