@@ -201,6 +201,42 @@ TEST(Pictures, IconOutlineIsClosed)
     }
 }
 
+// On a dark desktop her black edge disappears and the pixels just inside it
+// become her outline: they are solid colour, and a white dither pixel there
+// shows as a notch in her edge. Inside, the dither's white pixels stand alone,
+// never two side by side, or it clumps into white patches.
+TEST(Pictures, IconDitherKeepsOffHerEdgeAndNeverClumps)
+{
+    const struct {
+        const char* name;
+        int figureRows;
+    } icons[] = {{"icon_16", 9}, {"icon_32", 21}};
+    const QRgb edge = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
+    for (const auto& icon : icons) {
+        SCOPED_TRACE(icon.name);
+        const QImage img = Load(QString::fromLatin1(icon.name)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(img.isNull());
+        const auto ground = [&](QPoint p) { return !img.rect().contains(p) || qAlpha(img.pixel(p)) == 0; };
+        const auto is = [&](QPoint p, QRgb c) { return img.rect().contains(p) && qAlpha(img.pixel(p)) && img.pixel(p) == c; };
+        const auto outerEdge = [&](QPoint p) {
+            if (!is(p, edge)) return false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (ground(p + QPoint(dx, dy))) return true;
+            return false;
+        };
+        for (int y = 0; y < icon.figureRows; ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QPoint p(x, y);
+                if (!is(p, white)) continue;
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    EXPECT_FALSE(outerEdge(p + d)) << "white against her outer edge at " << x << "," << y;
+                    EXPECT_FALSE(is(p + d, white)) << "white pixels side by side at " << x << "," << y;
+                }
+            }
+    }
+}
+
 // The caption's strokes hold together side by side: a letter pixel touching
 // the rest only at a corner shows as a loose dot at 1x, and a stroke drawn
 // corner to corner as a row of them.

@@ -195,30 +195,31 @@ const QRgb IconPalette[16] = {
 // and the nose, a crease where the head meets the back, her two feet up at the
 // right with their red soles on top, and her pet name in red kana under her.
 // Her fur is a blue-and-white dither: f the half-and-half one, lit, on the top
-// of her head, her back and along the inside of her outline, so that she keeps
-// her shape on a dark desktop where the black edge disappears; g a sparser one,
-// one white pixel in four, filling her body more calmly; b solid blue where she
-// is in shade and on her legs, which a dither would break into thin stalks.
+// of her head; g a sparser one, one white pixel in four, filling her body more
+// calmly; b solid blue where she is in shade, on her legs, which a dither
+// would break into thin stalks, and in a rim along the inside of her outline,
+// so that on a dark desktop, where the black edge disappears, her shape stays
+// a clean blue line and not a row of white dots.
 // A clear row parts her shadow from the caption.
 const Grid LargeIcon = {
     ".....................kkk........",
     "....................krrrk..kkk..",
     "....kk.............krrrrrkkrrrk.",
-    "...kwnk...kk......krrrrrkkrrrrrk",
-    "..kwnffk.kwnk......kmmmkkrrrrrk.",
-    "..kffffkkwnffk.....kbbk..kmmmk..",
-    "..kffffffbfffk.....kbbk..kbbk...",
-    "..kffffffffffk....kbbk...kbbk...",
-    ".kfggggggggggfk...kbbk..kbbk....",
-    ".kfbgggggggggfkk.kbbk...kbbk....",
-    "kfggkkggggggggnkkkbbkkkkbbkk....",
-    "kfgbwkggggggggnfffffffffffffk...",
-    "kpggkkggggggggngggggggggggggfk..",
-    "kfgggggggggggngggggggggggggggfk.",
-    "kfgnnggggggggngggggggggggggggfk.",
-    ".kfbggggggggnggggggggggggggggfk.",
-    "kffkggggggggnggggggggggggggbfk..",
-    "kfbbkkbbbbbbnbbbbbbbbbbbbbbbk...",
+    "...kbnk...kk......krrrrrkkrrrrrk",
+    "..kbnfbk.kbnk......kmmmkkrrrrrk.",
+    "..kbffbkkbnfbk.....kbbk..kmmmk..",
+    "..kbfffbbbffbk.....kbbk..kbbk...",
+    "..kbffffffffbk....kbbk...kbbk...",
+    ".kbggggggggggbk...kbbk..kbbk....",
+    ".kbbgggggggggbkk.kbbk...kbbk....",
+    "kbggkkggggggggnkkkbbkkkkbbkk....",
+    "kbgbwkggggggggnbbbbbbbbbbbbbk...",
+    "kpggkkggggggggngggggggggggggbk..",
+    "kbgggggggggggngggggggggggggggbk.",
+    "kbgnnggggggggngggggggggggggggbk.",
+    ".kbbggggggggnggggggggggggggggbk.",
+    "kbbbbbggggggnggggggggggggggbbk..",
+    "kbbbkkbbbbbbnbbbbbbbbbbbbbbbk...",
     ".kkkk.kkkkkkkkkkkkkkkkkkkkkkk...",
     "...tttttttttttttttttttttttttt...",
     "................................",
@@ -229,9 +230,9 @@ const Grid LargeIcon = {
     ".....rrr.....rr.......rr........",
     "....rrr......rr.......rr........",
     "..rrrrrrrrrrrrrr.....rr.rrr.....",
-    ".rrrrrrrrrrrrrrr.....rrrrrrr....",
+    "rrrrrrrrrrrrrrrr.....rrrrrrr....",
     "rr...rr......rr......rrr..rr....",
-    "rr..rr......rr......rr....rr..rr",
+    "rrr.rr......rr......rrr...rr..rr",
     ".rrrr......rr.......rr.....rrrr.",
 };
 
@@ -249,8 +250,8 @@ const Grid SmallIcon = {
     "kbbbbbk..kmmkrrk",
     "kbbbwbbk.kbbkmmk",
     "kbkbbbbnkkbbkbbk",
-    "kbbbbwbnbwbbbwbk",
-    "kpbbbbbnbbbwbbbk",
+    "kbbbbwbnbbbwbbbk",
+    "kpbbbbbnbwbbbwbk",
     ".kbbbbbnbbbbbbk.",
     "..kkkkkkkkkkkk..",
     "rrrr......rr....",
@@ -271,7 +272,7 @@ const Legend IconInk = {
     {'g', FurSparse},        // fur, dithered one in four
     {'b', IconPalette[12]},  // fur in shade
     {'n', IconPalette[4]},   // crease, inner ear, mouth
-    {'w', IconPalette[15]},  // the eye's glint, the lit ear
+    {'w', IconPalette[15]},  // the eye's glint, the small icon's dither
     {'p', IconPalette[5]},   // nose
     {'r', IconPalette[9]},   // soles, caption
     {'m', IconPalette[1]},   // the feet's shaded side
