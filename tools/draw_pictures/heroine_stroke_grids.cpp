@@ -39,8 +39,10 @@ const Grid NarrowShadow = {
 // ------------------------------------------------------------ from behind
 
 // Standing upright, 60 x 45: both skates side by side under her on short
-// legs of fur, the arms hanging at her sides from round shoulders, the cream
-// tail between her feet. The other back views keep these ears and colours.
+// legs of fur (two pixels wide, two rows tall under the closed lower edge of
+// her body, as in every pose), the arms hanging at her sides from round
+// shoulders, the cream tail between her feet. The other back views keep
+// these ears and colours.
 const Grid Standing = {
     "............................................................",
     "............................................................",
@@ -91,7 +93,7 @@ const Grid Standing = {
 
 // Winding up for a stroke to the left, 60 x 45: crouched low and wide, the
 // body tipped some 13 degrees and moved over the left skate, which carries her
-// on a short leg of fur; the right foot is lifted out of sight behind her.
+// on a short leg of fur like the standing one's; the right foot is lifted out of sight behind her.
 // Her arms are held out for balance, the left one low and the right one high;
 // each is a row deeper where it leaves the shoulder, so it grows out of the
 // body rather than sitting on its outline.
@@ -196,8 +198,8 @@ const Grid NarrowWindUp = {
 };
 
 // Gliding to the left, 60 x 45: leaning well over (some 22 degrees), the left
-// skate under her, the right one trailing from the push, each on a leg of
-// its own, both blades on the ice.
+// skate under her, the right one trailing from the push on a leg that slants
+// back after it; both blades on the ice.
 const Grid Glide = {
     "............................................................",
     "............................................................",
@@ -249,7 +251,8 @@ const Grid Glide = {
 // ------------------------------------------------------------ from the front
 
 // 60 x 50, standing on her skates: eyes shut in happy arcs, a small smile,
-// paws folded on her white belly, whose lower edge closes her outline.
+// paws folded on her white belly, which a black line closes above the two
+// short legs she has in every pose (two pixels of fur, two rows tall).
 const Grid Smiling = {
     "............................................................",
     "............................................................",
@@ -303,9 +306,9 @@ const Grid Smiling = {
     "............................................................",
 };
 
-// 60 x 50, jumping for joy: six pixels up over a smaller shadow, arms thrown
-// open wide and low enough to stand clear of the ears, eyes shut in happy
-// arcs.
+// 60 x 50, jumping for joy: up in the air over a smaller shadow on the same
+// short legs, arms thrown open wide and low enough to stand clear of the ears,
+// eyes shut in happy arcs.
 const Grid Jumping = {
     "............................................................",
     "................kkkkk..................kkkkk................",
@@ -360,7 +363,7 @@ const Grid Jumping = {
 };
 
 // 60 x 50, crying: brows raised in distress, open eyes with cyan tears, the
-// mouth shut, paws folded.
+// mouth shut, paws folded; the blush sits a pixel clear of the tears.
 const Grid Crying = {
     "............................................................",
     "............................................................",
