@@ -134,7 +134,8 @@ QImage CutToFigure(const QImage& pose, QRgb bg, int w, int h)
 // The figure pushed to the right of a wider picture, with speed lines
 // streaming out behind her to the left, as if she shot past. Each line stops
 // one pixel short of her outline, so the outline stays whole, and tapers:
-// two rows deep in its half next to her, one row further out, with a pale tip.
+// two rows deep in its half next to her, one row further out, with a pale tip
+// that starts inside the picture, so no line looks cut off at its edge.
 QImage Smeared(const QImage& figure, QRgb bg, int w)
 {
     QImage out = Blank(w, figure.height(), bg);
@@ -144,7 +145,7 @@ QImage Smeared(const QImage& figure, QRgb bg, int w)
             if (figure.pixel(x, y) != bg) Put(out, x0 + x, y, figure.pixel(x, y));
     const struct {
         int row, from;
-    } lines[] = {{5, 3}, {9, 0}, {13, 1}, {16, 0}, {24, 2}, {27, 0}, {30, 1}};
+    } lines[] = {{5, 4}, {9, 1}, {13, 2}, {16, 1}, {24, 3}, {27, 1}, {30, 2}};
     const QRgb pale = Mix(White, bg, 0.5);
     auto edgeOf = [&](int row, int from) {
         int edge = from;
