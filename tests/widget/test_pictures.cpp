@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -201,6 +202,42 @@ TEST(Pictures, IconOutlineIsClosed)
     }
 }
 
+// On a dark desktop her black edge disappears and the pixels just inside it
+// become her outline: they are solid colour, and a white dither pixel there
+// shows as a notch in her edge. Inside, the dither's white pixels stand alone,
+// never two side by side, or it clumps into white patches.
+TEST(Pictures, IconDitherKeepsOffHerEdgeAndNeverClumps)
+{
+    const struct {
+        const char* name;
+        int figureRows;
+    } icons[] = {{"icon_16", 9}, {"icon_32", 21}};
+    const QRgb edge = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
+    for (const auto& icon : icons) {
+        SCOPED_TRACE(icon.name);
+        const QImage img = Load(QString::fromLatin1(icon.name)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(img.isNull());
+        const auto ground = [&](QPoint p) { return !img.rect().contains(p) || qAlpha(img.pixel(p)) == 0; };
+        const auto is = [&](QPoint p, QRgb c) { return img.rect().contains(p) && qAlpha(img.pixel(p)) && img.pixel(p) == c; };
+        const auto outerEdge = [&](QPoint p) {
+            if (!is(p, edge)) return false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (ground(p + QPoint(dx, dy))) return true;
+            return false;
+        };
+        for (int y = 0; y < icon.figureRows; ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QPoint p(x, y);
+                if (!is(p, white)) continue;
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    EXPECT_FALSE(outerEdge(p + d)) << "white against her outer edge at " << x << "," << y;
+                    EXPECT_FALSE(is(p + d, white)) << "white pixels side by side at " << x << "," << y;
+                }
+            }
+    }
+}
+
 // The caption's strokes hold together side by side: a letter pixel touching
 // the rest only at a corner shows as a loose dot at 1x, and a stroke drawn
 // corner to corner as a row of them.
@@ -371,6 +408,65 @@ TEST(Pictures, BackViewLegsRunIntoHerBody)
             EXPECT_EQ(piece[size_t((top - 2) * w + x)], body) << "leg cut off from the body at " << x << "," << top - 2;
         }
         EXPECT_GT(legPixels, 0);
+    }
+}
+
+// On her feet she stands on two short legs, the same in every pose and in the
+// help window: over each boot a strip of fur two pixels wide, walled by one
+// black pixel on each side with the ground beyond, for two rows before it
+// joins her body. A boot sitting straight on the body, a leg a pixel fatter
+// or a row longer than in the other poses shows up here.
+TEST(Pictures, EveryBootStandsOnALegOfTheSameSize)
+{
+    const QRgb boot = qRgb(230, 0, 0), black = qRgb(0, 0, 0);
+    auto isFur = [](QRgb c) {
+        c |= 0xff000000u;
+        return c == qRgb(128, 128, 255) || c == qRgb(108, 108, 255) || c == qRgb(80, 80, 210);
+    };
+    for (const char* name : {"Pic_Idol", "Pic_Left1", "Pic_Right1", "Pic_Left2", "Pic_Right2", "Pic_Fight", "Pic_Oh",
+                             "Pic_Why", "Form4_Picture2", "Form4_Picture3", "Form4_Picture4"}) {
+        SCOPED_TRACE(name);
+        const QImage img = Load(QString::fromLatin1(name)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(img.isNull());
+        const int w = img.width(), h = img.height();
+        auto at = [&](int x, int y) { return img.rect().contains(x, y) ? img.pixel(x, y) | 0xff000000u : 0u; };
+        auto ground = [&](int x, int y) { return img.rect().contains(x, y) && at(x, y) != black && !isFur(at(x, y)); };
+        // each boot is a run of columns with red in them; its top is its highest red
+        std::vector<int> firstRed(size_t(w), h);
+        for (int x = 0; x < w; ++x)
+            for (int y = 0; y < h; ++y)
+                if (at(x, y) == boot) {
+                    firstRed[size_t(x)] = y;
+                    break;
+                }
+        int boots = 0;
+        for (int a = 0; a < w; ++a) {
+            if (firstRed[size_t(a)] == h || (a > 0 && firstRed[size_t(a - 1)] < h)) continue;
+            int b = a, top = h;
+            while (b < w && firstRed[size_t(b)] < h) top = std::min(top, firstRed[size_t(b++)]);
+            --b;
+            ++boots;
+            // over the boot's black top edge, row by row upwards while the fur is a walled strip
+            int rows = 0;
+            for (int y = top - 2; y >= 0; --y) {
+                int x0 = a;
+                while (x0 <= b && !isFur(at(x0, y))) ++x0;
+                if (x0 > b) break;
+                while (isFur(at(x0 - 1, y))) --x0;
+                int x1 = x0;
+                while (isFur(at(x1 + 1, y))) ++x1;
+                const bool walled = at(x0 - 1, y) == black && ground(x0 - 2, y) && at(x1 + 1, y) == black &&
+                                    ground(x1 + 2, y);
+                if (!walled) break;
+                EXPECT_EQ(x1 - x0 + 1, 2) << "leg width over the boot at " << a << ".." << b << ", row " << y;
+                ++rows;
+            }
+            EXPECT_EQ(rows, 2) << "leg over the boot at " << a << ".." << b;
+        }
+        EXPECT_EQ(boots, std::string(name) == "Pic_Left1" || std::string(name) == "Pic_Right1" ||
+                                 std::string(name) == "Form4_Picture3"
+                             ? 1
+                             : 2);
     }
 }
 

@@ -134,7 +134,8 @@ QImage CutToFigure(const QImage& pose, QRgb bg, int w, int h)
 // The figure pushed to the right of a wider picture, with speed lines
 // streaming out behind her to the left, as if she shot past. Each line stops
 // one pixel short of her outline, so the outline stays whole, and tapers:
-// two rows deep in its half next to her, one row further out, with a pale tip.
+// two rows deep in its half next to her, one row further out, with a pale tip
+// that starts inside the picture, so no line looks cut off at its edge.
 QImage Smeared(const QImage& figure, QRgb bg, int w)
 {
     QImage out = Blank(w, figure.height(), bg);
@@ -144,7 +145,7 @@ QImage Smeared(const QImage& figure, QRgb bg, int w)
             if (figure.pixel(x, y) != bg) Put(out, x0 + x, y, figure.pixel(x, y));
     const struct {
         int row, from;
-    } lines[] = {{5, 3}, {9, 0}, {13, 1}, {16, 0}, {24, 2}, {27, 0}, {30, 1}};
+    } lines[] = {{5, 4}, {9, 1}, {13, 2}, {16, 1}, {24, 3}, {27, 1}, {30, 2}};
     const QRgb pale = Mix(White, bg, 0.5);
     auto edgeOf = [&](int row, int from) {
         int edge = from;
@@ -195,30 +196,31 @@ const QRgb IconPalette[16] = {
 // and the nose, a crease where the head meets the back, her two feet up at the
 // right with their red soles on top, and her pet name in red kana under her.
 // Her fur is a blue-and-white dither: f the half-and-half one, lit, on the top
-// of her head, her back and along the inside of her outline, so that she keeps
-// her shape on a dark desktop where the black edge disappears; g a sparser one,
-// one white pixel in four, filling her body more calmly; b solid blue where she
-// is in shade and on her legs, which a dither would break into thin stalks.
+// of her head; g a sparser one, one white pixel in four, filling her body more
+// calmly; b solid blue where she is in shade, on her legs, which a dither
+// would break into thin stalks, and in a rim along the inside of her outline,
+// so that on a dark desktop, where the black edge disappears, her shape stays
+// a clean blue line and not a row of white dots.
 // A clear row parts her shadow from the caption.
 const Grid LargeIcon = {
     ".....................kkk........",
     "....................krrrk..kkk..",
     "....kk.............krrrrrkkrrrk.",
-    "...kwnk...kk......krrrrrkkrrrrrk",
-    "..kwnffk.kwnk......kmmmkkrrrrrk.",
-    "..kffffkkwnffk.....kbbk..kmmmk..",
-    "..kffffffbfffk.....kbbk..kbbk...",
-    "..kffffffffffk....kbbk...kbbk...",
-    ".kfggggggggggfk...kbbk..kbbk....",
-    ".kfbgggggggggfkk.kbbk...kbbk....",
-    "kfggkkggggggggnkkkbbkkkkbbkk....",
-    "kfgbwkggggggggnfffffffffffffk...",
-    "kpggkkggggggggngggggggggggggfk..",
-    "kfgggggggggggngggggggggggggggfk.",
-    "kfgnnggggggggngggggggggggggggfk.",
-    ".kfbggggggggnggggggggggggggggfk.",
-    "kffkggggggggnggggggggggggggbfk..",
-    "kfbbkkbbbbbbnbbbbbbbbbbbbbbbk...",
+    "...kbnk...kk......krrrrrkkrrrrrk",
+    "..kbnfbk.kbnk......kmmmkkrrrrrk.",
+    "..kbffbkkbnfbk.....kbbk..kmmmk..",
+    "..kbfffbbbffbk.....kbbk..kbbk...",
+    "..kbffffffffbk....kbbk...kbbk...",
+    ".kbggggggggggbk...kbbk..kbbk....",
+    ".kbbgggggggggbkk.kbbk...kbbk....",
+    "kbggkkggggggggnkkkbbkkkkbbkk....",
+    "kbgbwkggggggggnbbbbbbbbbbbbbk...",
+    "kpggkkggggggggngggggggggggggbk..",
+    "kbgggggggggggngggggggggggggggbk.",
+    "kbgnnggggggggngggggggggggggggbk.",
+    ".kbbggggggggnggggggggggggggggbk.",
+    "kbbbbbggggggnggggggggggggggbbk..",
+    "kbbbkkbbbbbbnbbbbbbbbbbbbbbbk...",
     ".kkkk.kkkkkkkkkkkkkkkkkkkkkkk...",
     "...tttttttttttttttttttttttttt...",
     "................................",
@@ -229,34 +231,36 @@ const Grid LargeIcon = {
     ".....rrr.....rr.......rr........",
     "....rrr......rr.......rr........",
     "..rrrrrrrrrrrrrr.....rr.rrr.....",
-    ".rrrrrrrrrrrrrrr.....rrrrrrr....",
+    "rrrrrrrrrrrrrrrr.....rrrrrrr....",
     "rr...rr......rr......rrr..rr....",
-    "rr..rr......rr......rr....rr..rr",
+    "rrr.rr......rr......rrr...rr..rr",
     ".rrrr......rr.......rr.....rrrr.",
 };
 
 // At 16 pixels the heroine takes the nine top rows and the kana the seven
 // under her: the letters are what must read at 1x, so they get the height,
 // their strokes joined side by side (not corner to corner) so that they hold
-// together. Her eye is a single column, with no room for a glint, and her ears
-// are one blue pixel each (white ones read as specks). The sparse dither would
-// break up at this size, so she is lit half-and-half all over but for her belly.
+// together. A dither of her size would only checker her, so the white is
+// placed by hand here: a solid blue rim along the inside of her outline keeps
+// her shape, and a few lone white pixels inside it are her dither. A notch in
+// the outline and a dark crease part her head from her back; the head keeps
+// one ear, a single-pixel eye and the nose.
 const Grid SmallIcon = {
-    ".kk.kk..kkkk....",
-    "kbkkbk..krrkkkk.",
-    "kbffffk.krrkrrk.",
-    "kfffffk.kmmkrrk.",
-    "kfkffffkkffkmmk.",
-    "kfkffffnffffffk.",
-    "kpfffffnfffffffk",
-    ".knggggnggggggk.",
+    ".kk......kkkk...",
+    "kbbkkk...krrkkkk",
+    "kbbbbbk..kmmkrrk",
+    "kbbbwbbk.kbbkmmk",
+    "kbkbbbbnkkbbkbbk",
+    "kbbbbwbnbbbwbbbk",
+    "kpbbbbbnbwbbbwbk",
+    ".kbbbbbnbbbbbbk.",
     "..kkkkkkkkkkkk..",
     "rrrr......rr....",
     "...r......r.....",
     "..rr.r...rr.....",
     ".rr..r...r.rr...",
-    "rrrrrrr.rrr..r.r",
-    "r.r..r..r....r.r",
+    "rrrrrrr.rrr..r..",
+    "r.r..r..r....r..",
     ".rr.rr..r....rr.",
 };
 
@@ -269,7 +273,7 @@ const Legend IconInk = {
     {'g', FurSparse},        // fur, dithered one in four
     {'b', IconPalette[12]},  // fur in shade
     {'n', IconPalette[4]},   // crease, inner ear, mouth
-    {'w', IconPalette[15]},  // the eye's glint, the lit ear
+    {'w', IconPalette[15]},  // the eye's glint, the small icon's dither
     {'p', IconPalette[5]},   // nose
     {'r', IconPalette[9]},   // soles, caption
     {'m', IconPalette[1]},   // the feet's shaded side
