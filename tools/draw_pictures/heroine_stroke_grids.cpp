@@ -94,9 +94,11 @@ const Grid Standing = {
 // Winding up for a stroke to the left, 60 x 45: crouched low and wide, the
 // body tipped some 13 degrees and moved over the left skate, which carries her
 // on a short leg of fur like the standing one's; the right foot is lifted out of sight behind her.
-// Her arms are held out for balance, the left one low and the right one high;
-// each is a row deeper where it leaves the shoulder, so it grows out of the
-// body rather than sitting on its outline.
+// Her arms are held out for balance, the left one low and the right one high:
+// short stubs three pixels thick whose outline's corners are cut off, so they
+// end round like paws rather than in points. The ears are the standing pose's,
+// pixel for pixel, on the tipped head; the top line between them climbs in
+// even steps of four.
 const Grid WindUp = {
     "............................................................",
     "............................................................",
@@ -116,12 +118,12 @@ const Grid WindUp = {
     "..........kfffffffffffffffffffffffffsssk....................",
     "...........kffffffffffffffffffffffffssskkkk.................",
     "...........kfffffffffffffffffffffffffffffffk................",
-    "..........kfffffffffffffffffffffffffffffffffk...............",
+    "..........kffffffffffffffffffffffffffffffffk................",
     "..........kfffffffffffffffffffffffffffsssssk................",
     ".........kffffffffffffffffffffffffffsssskkk.................",
     "......kkkkfffffffffffffffffffffffffffsssk...................",
     ".....kfffffffffffffffffffffffffffffffsssk...................",
-    "....kffffffffffffffffffffffffffffffssssk....................",
+    ".....kfffffffffffffffffffffffffffffssssk....................",
     ".....ksssffffffffffffffffffffffffffssssk....................",
     "......kkkkffffffffffffffffffffffffssssk.....................",
     "..........kfffffffffffffffffffffsssssk......................",
@@ -146,9 +148,9 @@ const Grid WindUp = {
 };
 
 // The wind-up once more for the help window, whose picture is only 34 pixels
-// wide: the same pose six columns narrower (a column less through each ear,
-// through the tail and three through the back), so that the balance arms,
-// short as they are, still have fur two pixels thick.
+// wide: the same pose with the ears untouched but the head between them five
+// columns narrower (its top line climbs in steps of three), the tail a column
+// narrower and the balance arms a pixel shorter.
 const Grid NarrowWindUp = {
     "..............................................",
     "..............................................",
@@ -157,32 +159,32 @@ const Grid NarrowWindUp = {
     "..............................................",
     "..............................................",
     "..............................................",
-    ".............................kkkk.............",
-    "............................kffffk............",
-    ".........................kkkffffffk...........",
-    "...........kkkk.......kkkfffffffffk...........",
-    "..........kffffk...kkkffffffffffffk...........",
-    ".........kffffffkkkffffffffffffffsk...........",
+    "............................kkkk..............",
+    "...........................kffffk.............",
+    "........................kkkffffffk............",
+    "...........kkkk......kkkfffffffffk............",
+    "..........kffffk...kkffffffffffffk............",
+    ".........kffffffkkkfffffffffffffsk............",
+    ".........kfffffffffffffffffffffssk............",
     ".........kffffffffffffffffffffffssk...........",
-    ".........kfffffffffffffffffffffffssk..........",
-    "..........kfffffffffffffffffffffsssk..........",
-    "...........kffffffffffffffffffffssskk.........",
+    "..........kffffffffffffffffffffsssk...........",
+    "...........kfffffffffffffffffffssskkkk........",
     "...........kfffffffffffffffffffffffffk........",
-    "..........kfffffffffffffffffffffffffffk.......",
-    "..........kfffffffffffffffffffffffsssk........",
-    ".........kffffffffffffffffffffffssskk.........",
-    ".........kfffffffffffffffffffffffsssk.........",
-    "........kffffffffffffffffffffffffsssk.........",
-    ".......kfffffffffffffffffffffffssssk..........",
-    "........ksfffffffffffffffffffffssssk..........",
-    ".........kffffffffffffffffffffssssk...........",
-    "..........kfffffffffffffffffsssssk............",
-    "...........kfffffffffffffffsssssk.............",
-    "............kfffffffffffffsssskk..............",
+    "..........kffffffffffffffffffffffffffk........",
+    "..........kffffffffffffffffffffffssssk........",
+    ".........kfffffffffffffffffffffssskkkk........",
+    "........kkffffffffffffffffffffffsssk..........",
+    ".......kffffffffffffffffffffffffsssk..........",
+    ".......kffffffffffffffffffffffssssk...........",
+    ".......kssffffffffffffffffffffssssk...........",
+    "........kkfffffffffffffffffffssssk............",
+    "..........kffffffffffffffffsssssk.............",
+    "...........kffffffffffffffsssssk..............",
+    "............kffffffffffffsssskk...............",
     ".............kkffffffffffkkksk................",
     "...............kkkfffffsktttk.................",
-    "..................kfffskkktk..................",
-    "..................kkffk...k...................",
+    "..................kfffskkttk..................",
+    "..................kkffk..kk...................",
     "...................kffk.......................",
     "...................kffk.......................",
     "..................kkkkkk......................",
@@ -199,7 +201,8 @@ const Grid NarrowWindUp = {
 
 // Gliding to the left, 60 x 45: leaning well over (some 22 degrees), the left
 // skate under her, the right one trailing from the push on a leg that slants
-// back after it; both blades on the ice.
+// back after it; both blades on the ice. The standing pose's ears sit on the
+// tipped head, the top line between them climbing in even steps of two.
 const Grid Glide = {
     "............................................................",
     "............................................................",
