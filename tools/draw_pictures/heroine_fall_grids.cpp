@@ -25,7 +25,8 @@ const Legend FallInk = {
 // under it, and both arms fly up on the side she falls to as short round
 // stubs, the upper one a few pixels clear of the ear so that it can't read as
 // a third one. The head is the standing pose's, tipped: the same two ears, the
-// right one three rows lower, the line between them in even steps of three.
+// right one three rows lower, the line between them stepping down three, three,
+// two and two pixels so that the lower ear still stands clear of it.
 const Grid Toppling = {
     "............................................................",
     "............................................................",
@@ -34,8 +35,8 @@ const Grid Toppling = {
     "..........................kffffk............................",
     ".........................kffffffkkk.........................",
     ".........................kfffffffffkkk.....kkkk.............",
-    ".........................kffffffffffffkkkkkffffk......kkk...",
-    "........................kfffffffffffffffffffffffk....kfffk..",
+    ".........................kffffffffffffkk..kffffk......kkk...",
+    "........................kfffffffffffffffkkffffffk....kfffk..",
     "........................kfffffffffffffffffffffffsk..kfffsk..",
     "........................kfffffffffffffffffffffffsk.kfffsk...",
     ".......................kffffffffffffffffffffffsssskfffsk....",
