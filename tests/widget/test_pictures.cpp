@@ -524,6 +524,31 @@ std::vector<std::vector<QPoint>> Pieces(const QImage& img, QRgb colour)
     return pieces;
 }
 
+// Toppling, she is the standing figure tipped over, and her ears are what
+// tells her from behind: the top of each standing ear (its black cap, the row
+// of fur under it and the wider one below, with the ice above) is found on
+// the tipped head twice, pixel for pixel.
+TEST(Pictures, TopplingHeadKeepsBothStandingEars)
+{
+    const QImage idol = Load(QStringLiteral("Pic_Idol")).convertToFormat(QImage::Format_RGB32);
+    const QImage fall = Load(QStringLiteral("Pic_Left_d1")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(idol.isNull());
+    ASSERT_FALSE(fall.isNull());
+    const QRgb black = qRgb(0, 0, 0);
+    // the first black pixel from the top is the left end of an ear's cap
+    QPoint cap(-1, -1);
+    for (int y = 0; y < idol.height() && cap.y() < 0; ++y)
+        for (int x = 0; x < idol.width() && cap.y() < 0; ++x)
+            if ((idol.pixel(x, y) | 0xff000000u) == black) cap = {x, y};
+    ASSERT_GE(cap.y(), 1);
+    const QImage ear = idol.copy(cap.x() - 1, cap.y() - 1, 6, 4);
+    int found = 0;
+    for (int y = 0; y + ear.height() <= fall.height(); ++y)
+        for (int x = 0; x + ear.width() <= fall.width(); ++x)
+            if (fall.copy(x, y, ear.width(), ear.height()) == ear) ++found;
+    EXPECT_EQ(found, 2);
+}
+
 // Lettering must not fuse: every letter, every i-dot and every !-dot is a piece
 // of its own (a dot grown onto its stem reads as an l), a bubble's word keeps
 // two clear pixels from the bubble's outline, and GOAL!! keeps its dark edge.
