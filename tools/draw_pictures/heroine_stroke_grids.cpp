@@ -365,59 +365,23 @@ const Grid Jumping = {
     "............................................................",
 };
 
-// 60 x 50, crying: brows raised in distress, open eyes with cyan tears, the
-// mouth shut, paws folded; the blush sits a pixel clear of the tears.
-const Grid Crying = {
-    "............................................................",
-    "............................................................",
-    "............................................................",
-    "............................................................",
-    "................kkkkk..................kkkkk................",
-    "...............kfpppfk................kfpppfk...............",
-    "...............kfpppfk................kfpppfk...............",
-    "..............kffpppffk.kkkkkkkkkkkk.kffpppffk..............",
-    "..............kffpppfffkffffffffffffkfffpppffk..............",
-    "...............kffffffffffffffffffffffffffffk...............",
-    "...............kfffffffffffffffffffffffffffsk...............",
-    "................ksffffffffffffffffffffffffsk................",
-    ".................kfffffffkkkffffkkkfffffffk.................",
-    ".................kffffkkkkffffffffkkkkffffk.................",
-    "................kffffffffffffffffffffffffffk................",
-    "...............kfffffffkkffffffffffkkffffffsk...............",
-    "...............kffffffkwkkffffffffkwkkfffffsk...............",
-    "...............kffffffkkkkffffffffkkkkffffffk...............",
-    "..............kfffffffkkkkffffffffkkkkffffffsk..............",
-    "..............kffffffffkkffffffffffkkffffffssk..............",
-    "..............kfffffffcffffffppffffffcfffffssk..............",
-    "..............kffbbffccffffffppffffffccffbbssk..............",
-    "..............kfbbbfcwccffwwwwwwwwffcwccfbbbsk..............",
-    "..............kffbbfccccwwwkkkkkkwwwccccfbbssk..............",
-    "..............kffffffccwwwwwwwwwwwwwwccffffssk..............",
-    "..............kffffffwwwwwwwwwwwwwwwwwwfffsssk..............",
-    "..............kffffffwwkkkkwwwwwwkkkkwwfffsssk..............",
-    "..............kfffffwwkffffkwwwwkffffkwwfssssk..............",
-    "..............kfffffwwkfffffkwwkfffffkwwfssssk..............",
-    "...............kfffwwwwkfffffkkfffffkwwwwsssk...............",
-    "...............kfffwwwwwkffffkkffffkwwwwwsssk...............",
-    "...............kfffwwwwwwkkkkwwkkkkwwwwwwsssk...............",
-    "................kffwwwwwwwwwwwwwwwwwwwwwwssk................",
-    "................kffwwwwwwwwwwwwwwwwwwwwwwssk................",
-    ".................kffwwwwwwwwwwwwwwwwwwwwssk.................",
-    "..................kffwwwwwwwwwwwwwwwwwwssk..................",
-    "...................kkwwwwwwwwwwwwwwwwwwkk...................",
-    ".....................kwwwwwwwwwwwwwwwwk.....................",
-    ".....................kffkkkkkkkkkkkkfsk.....................",
-    ".....................kffk..........kfsk.....................",
-    ".....................kffk..........kfsk.....................",
-    "...................kkkkkkkkk....kkkkkkkkk...................",
-    "..................krrrrrrrrk....krrrrrrrrk..................",
-    "..................krrrrrrrrkooookrrrrrrrrk..................",
-    "................ookRRRRRRRRkooookRRRRRRRRkoo................",
-    "...............oookggggggggkooookggggggggkooo...............",
-    "................oookkkkkkkkooooookkkkkkkkooo................",
-    "...................oooooooooooooooooooooo...................",
-    "............................................................",
-    "............................................................",
+// Crying: the smiling figure with another face, painted over it at (16, 12):
+// brows raised in distress, open eyes with cyan tears, the mouth shut; the
+// blush sits a pixel clear of the tears.
+const Grid CryingFace = {
+    ".........kkk....kkk.........",
+    "......kkkk........kkkk......",
+    "............................",
+    ".......kk..........kk.......",
+    "......kw...........w.k......",
+    ".......kkkf......fkkk.......",
+    "......kkkk........kkkk......",
+    ".......kk..........kk.......",
+    "......c..............c......",
+    ".b.ffcc..............ccff.b.",
+    "b..fcwcc..w..ww..w..cwccf..b",
+    ".b.fcccc.....kk.....ccccf.b.",
+    ".....cc..............cc.....",
 };
 
 }  // namespace
@@ -456,6 +420,11 @@ QImage Left2(QRgb bg)
 
 QImage FrontSmiling() { return GridPicture(Smiling, HerInk, IceBg); }
 QImage FrontJumping() { return GridPicture(Jumping, HerInk, IceBg); }
-QImage FrontCrying() { return GridPicture(Crying, HerInk, IceBg); }
+QImage FrontCrying()
+{
+    QImage img = GridPicture(Smiling, HerInk, IceBg);
+    PaintGrid(img, {16, 12}, CryingFace, HerInk);
+    return img;
+}
 
 }  // namespace drawing
