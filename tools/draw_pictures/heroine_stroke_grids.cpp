@@ -94,9 +94,9 @@ const Grid Standing = {
 // Winding up for a stroke to the left, 60 x 45: crouched low and wide, the
 // body tipped some 13 degrees and moved over the left skate, which carries her
 // on a short leg of fur like the standing one's; the right foot is lifted out of sight behind her.
-// Her arms are held out for balance, the left one low and the right one high:
-// short stubs three pixels thick whose outline's corners are cut off, so they
-// end round like paws rather than in points. The ears are the standing pose's,
+// Her arms are the standing pose's nubs, one at each side of the widest part
+// of her body, each closed by its own line of outline, so the silhouette stays
+// as round as when she stands. The ears are the standing pose's,
 // pixel for pixel, on the tipped head; the top line between them climbs in
 // even steps of four.
 const Grid WindUp = {
@@ -116,19 +116,19 @@ const Grid WindUp = {
     ".........kffffffffffffffffffffffffffssk.....................",
     ".........kfffffffffffffffffffffffffffssk....................",
     "..........kfffffffffffffffffffffffffsssk....................",
-    "...........kffffffffffffffffffffffffssskkkk.................",
-    "...........kfffffffffffffffffffffffffffffffk................",
-    "..........kffffffffffffffffffffffffffffffffk................",
-    "..........kfffffffffffffffffffffffffffsssssk................",
-    ".........kffffffffffffffffffffffffffsssskkk.................",
-    "......kkkkfffffffffffffffffffffffffffsssk...................",
-    ".....kfffffffffffffffffffffffffffffffsssk...................",
-    ".....kfffffffffffffffffffffffffffffssssk....................",
-    ".....ksssffffffffffffffffffffffffffssssk....................",
-    "......kkkkffffffffffffffffffffffffssssk.....................",
-    "..........kfffffffffffffffffffffsssssk......................",
-    "...........kfffffffffffffffffffsssssk.......................",
-    "............kffffffffffffffffssssskk........................",
+    "...........kffffffffffffffffffffffffsssk....................",
+    "...........kffffffffffffffffffffffffsssk....................",
+    "..........kffffffffffffffffffffffffffsssk...................",
+    "..........kfffffffffffffffffffffffffssssk...................",
+    ".........kffffffffffffffffffffffffffssssk...................",
+    "........kffkfffffffffffffffffffffffssskffk..................",
+    "........kffkfffffffffffffffffffffffssskffk..................",
+    "........kffkffffffffffffffffffffffsssskffk..................",
+    ".........kffkffffffffffffffffffffsssskffk...................",
+    "..........kkkfffffffffffffffffffssssskkk....................",
+    "............kffffffffffffffffffsssssk.......................",
+    "............kffffffffffffffffffsssssk.......................",
+    ".............kfffffffffffffffssssskk........................",
     ".............kkffffffffffkkkkssskk..........................",
     "...............kkkfffffskttttkkk............................",
     "..................kfffskkkttk...............................",
