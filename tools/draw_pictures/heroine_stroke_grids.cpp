@@ -27,6 +27,14 @@ const Grid WideShadow = {
     "..oooooooooooooooooooooooooo..",
     "......oooooooooooooooooo......",
 };
+const Grid NarrowShadow = {
+    ".....oooooooooooooooo.....",
+    "..oooooooooooooooooooooo..",
+    "oooooooooooooooooooooooooo",
+    "oooooooooooooooooooooooooo",
+    "..oooooooooooooooooooooo..",
+    ".....oooooooooooooooo.....",
+};
 
 // ------------------------------------------------------------ from behind
 
@@ -137,6 +145,58 @@ const Grid WindUp = {
     "............................................................",
     "............................................................",
     "............................................................",
+};
+
+// The wind-up once more for the help window, whose picture is only 34 pixels
+// wide: the same pose with the ears untouched but the head between them five
+// columns narrower (its top line climbs in steps of three), the tail a column
+// narrower and the balance arms a pixel shorter.
+const Grid NarrowWindUp = {
+    "..............................................",
+    "..............................................",
+    "..............................................",
+    "..............................................",
+    "..............................................",
+    "..............................................",
+    "..............................................",
+    "............................kkkk..............",
+    "...........................kffffk.............",
+    "........................kkkffffffk............",
+    "...........kkkk......kkkfffffffffk............",
+    "..........kffffk...kkffffffffffffk............",
+    ".........kffffffkkkfffffffffffffsk............",
+    ".........kfffffffffffffffffffffssk............",
+    ".........kffffffffffffffffffffffssk...........",
+    "..........kffffffffffffffffffffsssk...........",
+    "...........kfffffffffffffffffffssskkkk........",
+    "...........kfffffffffffffffffffffffffk........",
+    "..........kffffffffffffffffffffffffffk........",
+    "..........kffffffffffffffffffffffssssk........",
+    ".........kfffffffffffffffffffffssskkkk........",
+    "........kkffffffffffffffffffffffsssk..........",
+    ".......kffffffffffffffffffffffffsssk..........",
+    ".......kffffffffffffffffffffffssssk...........",
+    ".......kssffffffffffffffffffffssssk...........",
+    "........kkfffffffffffffffffffssssk............",
+    "..........kffffffffffffffffsssssk.............",
+    "...........kffffffffffffffsssssk..............",
+    "............kffffffffffffsssskk...............",
+    ".............kkffffffffffkkksk................",
+    "...............kkkfffffsktttk.................",
+    "..................kfffskkttk..................",
+    "..................kkffk..kk...................",
+    "...................kffk.......................",
+    "...................kffk.......................",
+    "..................kkkkkk......................",
+    "..................krrrrk......................",
+    "..................krrrrk......................",
+    "..................krrrRk......................",
+    "..................kRRRRk......................",
+    ".................kggggggk.....................",
+    "..................kkkkkk......................",
+    "..............................................",
+    "..............................................",
+    "..............................................",
 };
 
 // Gliding to the left, 60 x 45: leaning well over (some 22 degrees), the left
@@ -342,9 +402,13 @@ QImage Left1(QRgb bg)
     return img;
 }
 
-// With her arms as nubs the wind-up is 34 pixels wide, as narrow as the help
-// window's picture, so the help window shows the very same pixels.
-QImage Left1Narrow(QRgb bg) { return Left1(bg); }
+QImage Left1Narrow(QRgb bg)
+{
+    QImage img = Blank(46, 45, bg);
+    PaintGrid(img, {9, 38}, NarrowShadow, HerInk);
+    PaintGrid(img, {0, 0}, NarrowWindUp, HerInk);
+    return img;
+}
 
 QImage Left2(QRgb bg)
 {
