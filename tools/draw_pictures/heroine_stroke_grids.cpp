@@ -150,7 +150,7 @@ const Grid WindUp = {
 // The wind-up once more for the help window, whose picture is only 34 pixels
 // wide: the same pose with the ears untouched but the head between them five
 // columns narrower (its top line climbs in steps of three), the tail a column
-// narrower and the balance arms a pixel shorter.
+// narrower; the arm nubs are the race's, so she keeps a margin to the edge.
 const Grid NarrowWindUp = {
     "..............................................",
     "..............................................",
@@ -168,19 +168,19 @@ const Grid NarrowWindUp = {
     ".........kfffffffffffffffffffffssk............",
     ".........kffffffffffffffffffffffssk...........",
     "..........kffffffffffffffffffffsssk...........",
-    "...........kfffffffffffffffffffssskkkk........",
-    "...........kfffffffffffffffffffffffffk........",
-    "..........kffffffffffffffffffffffffffk........",
-    "..........kffffffffffffffffffffffssssk........",
-    ".........kfffffffffffffffffffffssskkkk........",
-    "........kkffffffffffffffffffffffsssk..........",
-    ".......kffffffffffffffffffffffffsssk..........",
-    ".......kffffffffffffffffffffffssssk...........",
-    ".......kssffffffffffffffffffffssssk...........",
-    "........kkfffffffffffffffffffssssk............",
-    "..........kffffffffffffffffsssssk.............",
-    "...........kffffffffffffffsssssk..............",
-    "............kffffffffffffsssskk...............",
+    "...........kfffffffffffffffffffsssk...........",
+    "...........kfffffffffffffffffffsssk...........",
+    "..........kfffffffffffffffffffffsssk..........",
+    "..........kffffffffffffffffffffssssk..........",
+    ".........kfffffffffffffffffffffssssk..........",
+    "........kffkffffffffffffffffffssskffk.........",
+    "........kffkffffffffffffffffffssskffk.........",
+    "........kffkfffffffffffffffffsssskffk.........",
+    ".........kffkfffffffffffffffsssskffk..........",
+    "..........kkkfffffffffffffffsssskkk...........",
+    "............kffffffffffffffsssssk.............",
+    "............kfffffffffffffsssssk..............",
+    ".............kfffffffffffsssskk...............",
     ".............kkffffffffffkkksk................",
     "...............kkkfffffsktttk.................",
     "..................kfffskkttk..................",
