@@ -201,7 +201,8 @@ const Grid NarrowWindUp = {
 
 // Gliding to the left, 60 x 45: leaning well over (some 22 degrees), the left
 // skate under her, the right one trailing from the push on a leg that slants
-// back after it; both blades on the ice. The standing pose's ears sit on the
+// back after it; both blades on the ice. Her arms are nubs closed by outline
+// as in the wind-up. The standing pose's ears sit on the
 // tipped head, the top line between them climbing in even steps of two.
 const Grid Glide = {
     "............................................................",
@@ -224,15 +225,15 @@ const Grid Glide = {
     ".........kfffffffffffffffffffffffffsssk.....................",
     ".........kfffffffffffffffffffffffffsssk.....................",
     ".........kfffffffffffffffffffffffffsssk.....................",
-    ".........kffffffffffffffffffffffffsssskkk...................",
-    ".........kffffffffffffffffffffffffssskfffk..................",
-    ".........kffffffffffffffffffffffffssskffsk..................",
-    ".........kfffffffffffffffffffffffssssksssk..................",
-    ".......kkkkffffffffffffffffffffffsssskkkk...................",
-    "......kfffkfffffffffffffffffffffssssk.......................",
-    "......kfffkffffffffffffffffffffssssk........................",
-    ".......kssskffffffffffffffffffsssssk........................",
-    "........kkk.kffffffffffffffffsssssk.........................",
+    ".........kffffffffffffffffffffffffsskffk....................",
+    ".........kfffffffffffffffffffffffffskffk....................",
+    ".........kfffffffffffffffffffffffffskffk....................",
+    ".........kfffffffffffffffffffffffsskffk.....................",
+    "........kffkfffffffffffffffffffffsskkk......................",
+    "........kffkfffffffffffffffffffssssk........................",
+    "........kffkfffffffffffffffffffssssk........................",
+    ".........kffkfffffffffffffffffsssssk........................",
+    "..........kkkffffffffffffffffsssssk.........................",
     "............kkffffffffffffkkkkssssk.........................",
     "..............kffffffffffkttttksssk.........................",
     "...............kkffffkkkkkkttkkksssk........................",
