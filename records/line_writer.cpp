@@ -30,12 +30,20 @@ int OpenRegularFile(const QString& path, int access)
 }
 #endif
 
-void AppendRecordLine(QByteArray& bytes, const QString& line)
+namespace {
+
+// A line already in the file's bytes, with its end. A text ending in CR gets
+// another, since the reader takes a CR before the line end for a CR LF end.
+void AppendLineBytes(QByteArray& bytes, const QByteArray& text)
 {
-    bytes += RecordTextToBytes(line);
-    if (line.endsWith(QLatin1Char('\r'))) bytes += '\r';
+    bytes += text;
+    if (text.endsWith('\r')) bytes += '\r';
     bytes += '\n';
 }
+
+}  // namespace
+
+void AppendRecordLine(QByteArray& bytes, const QString& line) { AppendLineBytes(bytes, RecordTextToBytes(line)); }
 
 namespace {
 
@@ -49,7 +57,7 @@ public:
     {
         const QByteArray text = RecordTextToBytes(line);
         if (text.size() > RecordLineMaxBytes || text.contains('\n')) return false;
-        AppendRecordLine(bytes_, line);
+        AppendLineBytes(bytes_, text);
         return true;
     }
 
