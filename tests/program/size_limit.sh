@@ -10,6 +10,11 @@ source "$here/game.sh"
 # Only root can hand the game to another user; 77 tells ctest it was skipped.
 [ "$(id -u)" -eq 0 ] || { echo "skipped: needs root to run the game as nobody"; exit 77; }
 player=65534
+# The player may not reach a build folder inside a private one (mktemp -d makes
+# them 0700): the game runs from a copy beside its folder, as an installed one would.
+mkdir "$work/bin"
+cp "$game" "$work/bin/"
+game="$work/bin/$(basename "$game")"
 
 write_book "$work/pv1mem"
 cp "$work/pv1mem" "$work/former"
