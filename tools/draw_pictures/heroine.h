@@ -20,7 +20,6 @@ Parts HamsterFront();
 // the front views of the start and the finish
 QImage Idol(QRgb bg = IceBg);
 QImage Left1(QRgb bg = IceBg);
-QImage Left1Narrow(QRgb bg);  // the wind-up narrowed for the help window
 QImage Left2(QRgb bg = IceBg);
 QImage FrontSmiling();
 QImage FrontJumping();

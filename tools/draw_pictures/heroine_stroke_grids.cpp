@@ -91,14 +91,15 @@ const Grid Standing = {
     "............................................................",
 };
 
-// Winding up for a stroke to the left, 60 x 45: crouched low and wide, the
-// body tipped some 13 degrees and moved over the left skate, which carries her
-// on a short leg of fur like the standing one's; the right foot is lifted out of sight behind her.
-// Her arms are the standing pose's nubs, one at each side of the widest part
-// of her body, each closed by its own line of outline, so the silhouette stays
-// as round as when she stands. The ears are the standing pose's,
-// pixel for pixel, on the tipped head; the top line between them climbs in
-// even steps of four.
+// Winding up for a stroke to the left, 60 x 45: crouched and tipped some 13
+// degrees to the left, her weight over the left skate, which stands under the
+// lower side of her body on a short leg of fur like the standing one's; the
+// right foot is lifted out of sight behind her. The ears are the standing
+// pose's, pixel for pixel, the left one four rows lower; the top line between
+// them climbs in even steps of three. Her arms are short round nubs held out
+// for balance, each closed by its own outline and set off from the body by the
+// body's edge, the left one lower as the tilt puts it. She keeps within 32
+// columns so the help window shows this very drawing, cut to the figure.
 const Grid WindUp = {
     "............................................................",
     "............................................................",
@@ -106,97 +107,45 @@ const Grid WindUp = {
     "............................................................",
     "............................................................",
     "............................................................",
-    "............................................................",
-    ".................................kkkk.......................",
-    "................................kffffk......................",
-    "............................kkkkffffffk.....................",
-    "...........kkkk.........kkkkffffffffffk.....................",
-    "..........kffffk....kkkkffffffffffffffk.....................",
-    ".........kffffffkkkkfffffffffffffffffsk.....................",
-    ".........kffffffffffffffffffffffffffssk.....................",
-    ".........kfffffffffffffffffffffffffffssk....................",
-    "..........kfffffffffffffffffffffffffsssk....................",
-    "...........kffffffffffffffffffffffffsssk....................",
-    "...........kffffffffffffffffffffffffsssk....................",
-    "..........kffffffffffffffffffffffffffsssk...................",
-    "..........kfffffffffffffffffffffffffssssk...................",
-    ".........kffffffffffffffffffffffffffssssk...................",
-    "........kffkfffffffffffffffffffffffssskffk..................",
-    "........kffkfffffffffffffffffffffffssskffk..................",
-    "........kffkffffffffffffffffffffffsssskffk..................",
-    ".........kffkffffffffffffffffffffsssskffk...................",
-    "..........kkkfffffffffffffffffffssssskkk....................",
-    "............kffffffffffffffffffsssssk.......................",
-    "............kffffffffffffffffffsssssk.......................",
-    ".............kfffffffffffffffssssskk........................",
-    ".............kkffffffffffkkkkssskk..........................",
-    "...............kkkfffffskttttkkk............................",
-    "..................kfffskkkttk...............................",
-    "..................kkffk...kk................................",
-    "...................kffk.....................................",
-    "...................kffk.....................................",
-    "..................kkkkkk....................................",
-    "..................krrrrk....................................",
-    "..................krrrrk....................................",
-    "..................krrrRk....................................",
-    "..................kRRRRk....................................",
-    ".................kggggggk...................................",
-    "..................kkkkkk....................................",
-    "............................................................",
+    "..................................kkkk......................",
+    ".................................kffffk.....................",
+    "................................kffffffk....................",
+    ".............................kkkfffffffk....................",
+    "...............kkkk.......kkkffffffffffk....................",
+    "..............kffffk...kkkffffffffffffffk...................",
+    ".............kffffffkkkfffffffffffffffffk...................",
+    ".............kffffffffffffffffffffffffffk...................",
+    ".............kffffffffffffffffffffffffffsk..................",
+    "..............kfffffffffffffffffffffffffsk..................",
+    "..............kffffffffffffffffffffffffssk..................",
+    "..............kffffffffffffffffffffffffsskkk................",
+    "..............kffffffffffffffffffffffffsskffk...............",
+    "..............kffffffffffffffffffffffffsskffk...............",
+    "...............kffffffffffffffffffffffffsskk................",
+    "...............kfffffffffffffffffffffffsssk.................",
+    "...............kfffffffffffffffffffffffsssk.................",
+    "..............kkkffffffffffffffffffffffsssk.................",
+    ".............kffkffffffffffffffffffffffsssk.................",
+    ".............kffkfffffffffffffffffffffssssk.................",
+    "..............kkkkffffffffffffffffffffssssk.................",
+    "..................kffffffffffffffffffssssk..................",
+    "...................kfffffffffffffffsssssk...................",
+    "....................kkffffffffffffsssssk....................",
+    "......................kkkfffffffkkkkskk.....................",
+    ".........................kkkffkkttttk.......................",
+    "...........................kffk.kttk........................",
+    "...........................kffk..kk.........................",
+    "..........................kkkkkk............................",
+    "..........................krrrrk............................",
+    "..........................krrrrk............................",
+    "..........................krrrRk............................",
+    "..........................kRRRRk............................",
+    ".........................kggggggk...........................",
+    "..........................kkkkkk............................",
     "............................................................",
     "............................................................",
-};
-
-// The wind-up once more for the help window, whose picture is only 34 pixels
-// wide: the same pose with the ears untouched but the head between them five
-// columns narrower (its top line climbs in steps of three), the tail a column
-// narrower; the arm nubs are the race's, so she keeps a margin to the edge.
-const Grid NarrowWindUp = {
-    "..............................................",
-    "..............................................",
-    "..............................................",
-    "..............................................",
-    "..............................................",
-    "..............................................",
-    "..............................................",
-    "............................kkkk..............",
-    "...........................kffffk.............",
-    "........................kkkffffffk............",
-    "...........kkkk......kkkfffffffffk............",
-    "..........kffffk...kkffffffffffffk............",
-    ".........kffffffkkkfffffffffffffsk............",
-    ".........kfffffffffffffffffffffssk............",
-    ".........kffffffffffffffffffffffssk...........",
-    "..........kffffffffffffffffffffsssk...........",
-    "...........kfffffffffffffffffffsssk...........",
-    "...........kfffffffffffffffffffsssk...........",
-    "..........kfffffffffffffffffffffsssk..........",
-    "..........kffffffffffffffffffffssssk..........",
-    ".........kfffffffffffffffffffffssssk..........",
-    "........kffkffffffffffffffffffssskffk.........",
-    "........kffkffffffffffffffffffssskffk.........",
-    "........kffkfffffffffffffffffsssskffk.........",
-    ".........kffkfffffffffffffffsssskffk..........",
-    "..........kkkfffffffffffffffsssskkk...........",
-    "............kffffffffffffffsssssk.............",
-    "............kfffffffffffffsssssk..............",
-    ".............kfffffffffffsssskk...............",
-    ".............kkffffffffffkkksk................",
-    "...............kkkfffffsktttk.................",
-    "..................kfffskkttk..................",
-    "..................kkffk..kk...................",
-    "...................kffk.......................",
-    "...................kffk.......................",
-    "..................kkkkkk......................",
-    "..................krrrrk......................",
-    "..................krrrrk......................",
-    "..................krrrRk......................",
-    "..................kRRRRk......................",
-    ".................kggggggk.....................",
-    "..................kkkkkk......................",
-    "..............................................",
-    "..............................................",
-    "..............................................",
+    "............................................................",
+    "............................................................",
 };
 
 // Gliding to the left, 60 x 45: leaning well over (some 22 degrees), the left
@@ -398,16 +347,8 @@ QImage Idol(QRgb bg)
 QImage Left1(QRgb bg)
 {
     QImage img = Blank(60, 45, bg);
-    PaintGrid(img, {8, 38}, WideShadow, HerInk);
+    PaintGrid(img, {16, 38}, NarrowShadow, HerInk);
     PaintGrid(img, {0, 0}, WindUp, HerInk);
-    return img;
-}
-
-QImage Left1Narrow(QRgb bg)
-{
-    QImage img = Blank(46, 45, bg);
-    PaintGrid(img, {9, 38}, NarrowShadow, HerInk);
-    PaintGrid(img, {0, 0}, NarrowWindUp, HerInk);
     return img;
 }
 

@@ -91,8 +91,7 @@ std::vector<Picture> AllPictures()
     for (Holder h : plomvik::AllHolders()) all.push_back({plomvik::HolderName(h), DrawHolder(h)});
     all.push_back({QStringLiteral("Form4_Picture1"), Greeting()});
     all.push_back({QStringLiteral("Form4_Picture2"), CutToFigure(Idol(InfoGrey), InfoGrey, 36, 43)});
-    // 34 pixels leave no room for the wind-up's outstretched arms: a narrower drawing
-    all.push_back({QStringLiteral("Form4_Picture3"), CutToFigure(Mirror(Left1Narrow(InfoGrey)), InfoGrey, 34, 42)});
+    all.push_back({QStringLiteral("Form4_Picture3"), CutToFigure(Mirror(Left1(InfoGrey)), InfoGrey, 34, 42)});
     all.push_back({QStringLiteral("Form4_Picture4"),
                    Smeared(CutToFigure(Mirror(Left2(InfoGrey)), InfoGrey, 37, 42), InfoGrey, 39)});
     all.push_back({QStringLiteral("Form3_Pic_view"), CutToFigure(FlatView(InfoGrey, Sole), InfoGrey, 42, 31)});
