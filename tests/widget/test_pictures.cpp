@@ -148,6 +148,49 @@ TEST(Pictures, HelpWindowStrokesShowHerWholeWithSpeedLinesClearOfHer)
     }
 }
 
+// The help window shows the race's own drawings of her standing and winding
+// up, cut to the figure: the same pixels with the window's grey for the ice,
+// and nothing of her left outside the cut. A separate drawing for the help
+// window drifts away from the race's as soon as one of them is redrawn.
+TEST(Pictures, HelpWindowPosesAreTheRacePosesCutToTheFigure)
+{
+    const QRgb grey = qRgb(185, 185, 185), ice = qRgb(240, 255, 255);
+    const struct {
+        const char* help;
+        Holder pose;
+    } cases[] = {{"Form4_Picture2", Holder::Pic_Idol}, {"Form4_Picture3", Holder::Pic_Right1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.help);
+        const QImage help = Load(QString::fromLatin1(c.help)).convertToFormat(QImage::Format_RGB32);
+        const QImage pose = Load(plomvik::HolderName(c.pose)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(help.isNull());
+        ASSERT_FALSE(pose.isNull());
+        auto at = [](const QImage& img, int x, int y) { return img.pixel(x, y) | 0xff000000u; };
+        int figure = 0;
+        for (int y = 0; y < pose.height(); ++y)
+            for (int x = 0; x < pose.width(); ++x) figure += at(pose, x, y) != ice;
+        int shown = 0;
+        for (int y = 0; y < help.height(); ++y)
+            for (int x = 0; x < help.width(); ++x) shown += at(help, x, y) != grey;
+        EXPECT_EQ(shown, figure) << "pixels of her cut off or added";
+        // the cut is the pose's picture at some offset, and may reach past
+        // its edge, where there is only ice
+        bool found = false;
+        for (int dy = -help.height(); dy < pose.height() && !found; ++dy)
+            for (int dx = -help.width(); dx < pose.width() && !found; ++dx) {
+                bool same = true;
+                for (int y = 0; y < help.height() && same; ++y)
+                    for (int x = 0; x < help.width() && same; ++x) {
+                        const QPoint q(x + dx, y + dy);
+                        const QRgb p = pose.rect().contains(q) ? at(pose, q.x(), q.y()) : ice;
+                        same = at(help, x, y) == (p == ice ? grey : p);
+                    }
+                found = same;
+            }
+        EXPECT_TRUE(found) << "not a cut of " << plomvik::HolderName(c.pose).toStdString();
+    }
+}
+
 // A desktop icon stands on the desktop's own colour, not on a square of its own.
 TEST(Pictures, IconsAreTransparentAtTheirCorners)
 {
