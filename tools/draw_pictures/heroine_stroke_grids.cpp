@@ -96,10 +96,12 @@ const Grid Standing = {
 // lower side of her body on a short leg of fur like the standing one's; the
 // right foot is lifted out of sight behind her. The ears are the standing
 // pose's, pixel for pixel, the left one four rows lower; the top line between
-// them climbs in even steps of three. Her arms are short round nubs held out
-// for balance, each closed by its own outline and set off from the body by the
-// body's edge, the left one lower as the tilt puts it. She keeps within 32
-// columns so the help window shows this very drawing, cut to the figure.
+// them climbs in even steps of three. Her arms are short stubs held out for
+// balance, three pixels of fur each with a round tip closed by outline and a
+// short crease against the body, the left one lower as the tilt puts it. Her
+// blade stands on the standing pose's row, so she does not hop as the pose
+// changes. She keeps within 32 columns so the help window shows this very
+// drawing, cut to the figure.
 const Grid WindUp = {
     "............................................................",
     "............................................................",
