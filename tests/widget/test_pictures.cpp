@@ -457,8 +457,9 @@ TEST(Pictures, BackViewLegsRunIntoHerBody)
 // On her feet she stands on two short legs, the same in every pose and in the
 // help window: over each boot a strip of fur two pixels wide, walled by one
 // black pixel on each side with the ground beyond, for two rows before it
-// joins her body. A boot sitting straight on the body, a leg a pixel fatter
-// or a row longer than in the other poses shows up here.
+// joins her body. Winding up she crouches on her one skate, and a single row
+// of it shows. A boot sitting straight on the body, a leg a pixel fatter or a
+// row longer than in the other poses shows up here.
 TEST(Pictures, EveryBootStandsOnALegOfTheSameSize)
 {
     const QRgb boot = qRgb(230, 0, 0), black = qRgb(0, 0, 0);
@@ -471,6 +472,8 @@ TEST(Pictures, EveryBootStandsOnALegOfTheSameSize)
         SCOPED_TRACE(name);
         const QImage img = Load(QString::fromLatin1(name)).convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(img.isNull());
+        const bool windUp = std::string(name) == "Pic_Left1" || std::string(name) == "Pic_Right1" ||
+                            std::string(name) == "Form4_Picture3";
         const int w = img.width(), h = img.height();
         auto at = [&](int x, int y) { return img.rect().contains(x, y) ? img.pixel(x, y) | 0xff000000u : 0u; };
         auto ground = [&](int x, int y) { return img.rect().contains(x, y) && at(x, y) != black && !isFur(at(x, y)); };
@@ -504,12 +507,9 @@ TEST(Pictures, EveryBootStandsOnALegOfTheSameSize)
                 EXPECT_EQ(x1 - x0 + 1, 2) << "leg width over the boot at " << a << ".." << b << ", row " << y;
                 ++rows;
             }
-            EXPECT_EQ(rows, 2) << "leg over the boot at " << a << ".." << b;
+            EXPECT_EQ(rows, windUp ? 1 : 2) << "leg over the boot at " << a << ".." << b;
         }
-        EXPECT_EQ(boots, std::string(name) == "Pic_Left1" || std::string(name) == "Pic_Right1" ||
-                                 std::string(name) == "Form4_Picture3"
-                             ? 1
-                             : 2);
+        EXPECT_EQ(boots, windUp ? 1 : 2);
     }
 }
 

@@ -91,18 +91,22 @@ const Grid Standing = {
     "............................................................",
 };
 
-// Winding up for a stroke to the left, 60 x 45: crouched and tipped some 13
-// degrees to the left, her weight over the left skate, which stands under the
-// lower side of her body on a short leg of fur like the standing one's; the
-// right foot is lifted out of sight behind her. The ears are the standing
-// pose's, pixel for pixel, the left one four rows lower; the top line between
-// them climbs in even steps of three. Her arms are short stubs held out for
-// balance, three pixels of fur each with a round tip closed by outline and a
-// short crease against the body, the left one lower as the tilt puts it. Her
-// blade stands on the standing pose's row, so she does not hop as the pose
-// changes. She keeps within 32 columns so the help window shows this very
-// drawing, cut to the figure.
+// Winding up for a stroke to the left, 60 x 45: crouched and tipped some 15
+// degrees to the left, her weight over the left skate. She has sunk onto it:
+// the body sits a row lower and wider than when standing, so only one row of
+// fur leg shows above the boot, and that leg slants up toward the lean so leg
+// and body make one line. The right foot is lifted out of sight behind her
+// and the tail is tucked up into her bottom, small, so nothing pale hangs
+// beside the one leg. The standing pose's ears sit on the tipped head with
+// the same pinch under each; the head's top climbs between them in runs that
+// lengthen toward the right ear, a tipped dome. The right arm is swung out and
+// up for balance, a rounded stub whose underside is in shade; the left one
+// hangs low against her side with a seam, as in the standing pose. Her blade
+// stands on the standing pose's row, so she does not hop as the pose changes.
+// She keeps within 32 columns so the help window shows this very drawing, cut
+// to the figure.
 const Grid WindUp = {
+    "............................................................",
     "............................................................",
     "............................................................",
     "............................................................",
@@ -112,32 +116,31 @@ const Grid WindUp = {
     "............................................................",
     "..................................kkkk......................",
     ".................................kffffk.....................",
-    "................................kffffffk....................",
-    ".............................kkkfffffffk....................",
-    "...............kkkk.......kkkffffffffffk....................",
-    "..............kffffk...kkkffffffffffffffk...................",
-    ".............kffffffkkkfffffffffffffffffk...................",
-    ".............kffffffffffffffffffffffffffk...................",
-    ".............kffffffffffffffffffffffffffsk..................",
-    "..............kfffffffffffffffffffffffffsk..................",
-    "..............kffffffffffffffffffffffffssk..................",
-    "..............kffffffffffffffffffffffffsskkk................",
-    "..............kffffffffffffffffffffffffskfffk...............",
-    "..............kffffffffffffffffffffffffskfffk...............",
-    "...............kffffffffffffffffffffffffskkk................",
-    "...............kfffffffffffffffffffffffsssk.................",
-    "...............kfffffffffffffffffffffffsssk.................",
-    "..............kkkffffffffffffffffffffffsssk.................",
-    ".............kfffkfffffffffffffffffffffsssk.................",
-    ".............kfffkffffffffffffffffffffssssk.................",
-    "..............kkkkffffffffffffffffffffssssk.................",
-    "..................kfffffffffffffffffffssssk.................",
-    "...................kkfffffffffffffffsssssk..................",
-    ".....................kkffffffffffffsssssk...................",
-    ".......................kkkffffffkkkksskk....................",
-    "..........................kkffkkttttkk......................",
-    "...........................kffk.kttk........................",
-    "...........................kffk..kk.........................",
+    ".................................kfffffk....................",
+    "..............................kkkffffffk....................",
+    "...........................kkkffffffffk.....................",
+    "...............kkkk.....kkkfffffffffffk.....................",
+    "..............kffffk..kkffffffffffffffsk....................",
+    ".............kffffffkkffffffffffffffffsk..kk................",
+    ".............kffffffffffffffffffffffffsskkffk...............",
+    "..............kfffffffffffffffffffffffssfffsk...............",
+    "..............kfffffffffffffffffffffffsssksk................",
+    "..............kffffffffffffffffffffffffsssk.................",
+    "..............kffffffffffffffffffffffffsssk.................",
+    "..............kffffffffffffffffffffffffsssk.................",
+    "..............kffffffffffffffffffffffffssssk................",
+    "..............kffffffffffffffffffffffffssssk................",
+    ".............kffkffffffffffffffffffffffssssk................",
+    ".............kffkffffffffffffffffffffffssssk................",
+    ".............kffkffffffffffffffffffffffssssk................",
+    "..............kffkffffffffffffffffffffssssk.................",
+    "...............kkkffffffffffffffffffffssssk.................",
+    "..................kfffffffffffffffffsssssk..................",
+    "...................kfffffffffffffffsssssk...................",
+    "....................kkffffffffkkffsssskk....................",
+    "......................kkfffffkttksskkk......................",
+    "........................kkkffkkkkkk.........................",
+    "...........................kffk.............................",
     "..........................kkkkkk............................",
     "..........................krrrrk............................",
     "..........................krrrrk............................",
