@@ -100,11 +100,12 @@ const Grid Standing = {
 // beside the one leg. The standing pose's ears sit on the tipped head with
 // the same pinch under each; the head's top climbs between them in runs that
 // lengthen toward the right ear, a tipped dome. The right arm is swung out and
-// up for balance, a rounded stub whose underside is in shade; the left one
-// hangs low against her side with a seam, as in the standing pose. Her blade
-// stands on the standing pose's row, so she does not hop as the pose changes.
-// She keeps within 32 columns so the help window shows this very drawing, cut
-// to the figure.
+// up for balance, a rounded stub lit on top and shaded underneath, set well
+// below the ear so it is not taken for a third one; the left arm hangs low
+// against her side with a seam, as in the standing pose. Her blade stands on
+// the standing pose's row, so she does not hop as the pose changes. She keeps
+// within 32 columns so the help window shows this very drawing, cut to the
+// figure.
 const Grid WindUp = {
     "............................................................",
     "............................................................",
@@ -121,11 +122,11 @@ const Grid WindUp = {
     "...........................kkkffffffffk.....................",
     "...............kkkk.....kkkfffffffffffk.....................",
     "..............kffffk..kkffffffffffffffsk....................",
-    ".............kffffffkkffffffffffffffffsk..kk................",
-    ".............kffffffffffffffffffffffffsskkffk...............",
-    "..............kfffffffffffffffffffffffssfffsk...............",
-    "..............kfffffffffffffffffffffffsssksk................",
-    "..............kffffffffffffffffffffffffsssk.................",
+    ".............kffffffkkffffffffffffffffsk....................",
+    ".............kfffffffffffffffffffffffssk..kk................",
+    "..............kffffffffffffffffffffffsskkkffk...............",
+    "..............kffffffffffffffffffffffsssffssk...............",
+    "..............kfffffffffffffffffffffffsssskk................",
     "..............kffffffffffffffffffffffffsssk.................",
     "..............kffffffffffffffffffffffffsssk.................",
     "..............kffffffffffffffffffffffffssssk................",
