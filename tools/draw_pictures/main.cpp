@@ -94,7 +94,7 @@ std::vector<Picture> AllPictures()
     // 34 pixels leave no room for the wind-up's outstretched arms: a narrower drawing
     all.push_back({QStringLiteral("Form4_Picture3"), CutToFigure(Mirror(Left1Narrow(InfoGrey)), InfoGrey, 34, 42)});
     all.push_back({QStringLiteral("Form4_Picture4"),
-                   Smeared(CutToFigure(Mirror(Left2(InfoGrey)), InfoGrey, 37, 42), InfoGrey, 39)});
+                   Smeared(CutToFigure(Mirror(Left2(InfoGrey)), InfoGrey, 36, 42), InfoGrey, 39)});
     all.push_back({QStringLiteral("Form3_Pic_view"), CutToFigure(FlatView(InfoGrey, Sole), InfoGrey, 42, 31)});
     all.push_back({QStringLiteral("icon_32"), Icon(32)});
     all.push_back({QStringLiteral("icon_16"), Icon(16)});
