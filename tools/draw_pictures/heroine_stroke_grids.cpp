@@ -199,11 +199,16 @@ const Grid NarrowWindUp = {
     "..............................................",
 };
 
-// Gliding to the left, 60 x 45: leaning well over (some 22 degrees), the left
-// skate under her, the right one trailing from the push on a leg that slants
-// back after it; both blades on the ice. Her arms are nubs closed by outline
-// as in the wind-up. The standing pose's ears sit on the
-// tipped head, the top line between them climbing in even steps of two.
+// Gliding to the left, 60 x 45: her whole body tipped over some 17 degrees,
+// the head well left of her feet, the left skate under her and the right one
+// trailing from the push on a leg that slants out after it; both blades on
+// the ice. The standing pose's ears sit six rows apart on the tipped head;
+// the top line between them leaves the low ear steeply and flattens towards
+// the high one (steps of 1, 1, 1, 2, 2, 3, 3), so each ear stands up from it
+// as a bump, and the neck pinches in under the high ear as the standing
+// head's does. Her arms are the standing pose's nubs, the right one higher.
+// She is kept narrow (33 columns) so the help window's cut of her leaves
+// room for the speed lines.
 const Grid Glide = {
     "............................................................",
     "............................................................",

@@ -143,9 +143,11 @@ QImage Smeared(const QImage& figure, QRgb bg, int w)
     for (int y = 0; y < figure.height(); ++y)
         for (int x = 0; x < figure.width(); ++x)
             if (figure.pixel(x, y) != bg) Put(out, x0 + x, y, figure.pixel(x, y));
+    // rows where her side stands back far enough for a line of five pixels
+    // or more: beside her head and shoulder, and under her arm
     const struct {
         int row, from;
-    } lines[] = {{5, 4}, {9, 1}, {13, 2}, {16, 1}, {24, 3}, {27, 1}, {30, 2}};
+    } lines[] = {{4, 3}, {8, 1}, {12, 2}, {16, 1}, {27, 1}, {30, 3}};
     const QRgb pale = Mix(White, bg, 0.5);
     auto edgeOf = [&](int row, int from) {
         int edge = from;
