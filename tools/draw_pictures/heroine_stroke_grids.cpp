@@ -199,59 +199,60 @@ const Grid NarrowWindUp = {
     "..............................................",
 };
 
-// Gliding to the left, 60 x 45: her whole body tipped over some 17 degrees,
-// the head well left of her feet, the left skate under her and the right one
-// trailing from the push on a leg that slants out after it; both blades on
-// the ice. The standing pose's ears sit six rows apart on the tipped head;
-// the top line between them leaves the low ear steeply and flattens towards
-// the high one (steps of 1, 1, 1, 2, 2, 3, 3), so each ear stands up from it
-// as a bump, and the neck pinches in under the high ear as the standing
-// head's does. Her arms are the standing pose's nubs, the right one higher.
-// She is kept narrow (33 columns) so the help window's cut of her leaves
+// Gliding to the left, 60 x 45: her whole body tipped over some 15 degrees,
+// the head well left of her feet and the hips moved over after it, the left
+// skate under her and the right one trailing from the push on a leg that
+// slants out after it; both blades on the ice. The standing pose's ears, each
+// tipped with the head (its cap stepping up to the right), stand up three
+// rows from the top line, which climbs between them in runs of 2, 2, 3, 4;
+// each has the standing head's pinch under it. The right arm is held up and
+// out for balance, the left one hangs low, clear of the hip; the right side
+// of her seat curves in before the trailing leg leaves it. She is kept
+// narrow (34 columns with her shadow) so the help window's cut of her leaves
 // room for the speed lines.
 const Grid Glide = {
     "............................................................",
     "............................................................",
     "............................................................",
-    "............................kkkk............................",
-    "...........................kffffk...........................",
-    "........................kkkffffffk..........................",
-    ".....................kkkfffffffffk..........................",
-    "...................kkffffffffffffk..........................",
-    ".................kkfffffffffffffk...........................",
-    ".........kkkk...kfffffffffffffffk...........................",
-    "........kffffk.kffffffffffffffffk...........................",
-    ".......kffffffkfffffffffffffffffsk..........................",
+    "..............................kk............................",
+    "............................kkffk...........................",
+    "...........................kfffffk..........................",
+    ".......................kkkkfffffffk.........................",
+    "...........kk.......kkkfffffffffffk.........................",
+    ".........kkffk....kkffffffffffffffk.........................",
+    "........kfffffk.kkfffffffffffffffk..........................",
+    ".......kfffffffkfffffffffffffffffk..........................",
     ".......kfffffffffffffffffffffffffsk.........................",
-    ".......kffffffffffffffffffffffffffsk........................",
+    "........kffffffffffffffffffffffffsk.........................",
     "........kfffffffffffffffffffffffffsk........................",
-    "........kfffffffffffffffffffffffffssk.......................",
-    "........kfffffffffffffffffffffffffssk.......................",
-    ".........kffffffffffffffffffffffffssk.......................",
-    ".........kfffffffffffffffffffffffffssk......................",
-    ".........kfffffffffffffffffffffffffssk......................",
-    "..........kffffffffffffffffffffffffssk......................",
-    "..........kfffffffffffffffffffffffsssk......................",
-    "..........kfffffffffffffffffffffffsssk......................",
-    "..........kfffffffffffffffffffffssskffk.....................",
-    "..........kfffffffffffffffffffffssskffk.....................",
-    ".........kffkfffffffffffffffffffssskffk.....................",
-    ".........kffkfffffffffffffffffsssskffk......................",
-    ".........kffkffffffffffffffffssssskkk.......................",
-    "..........kffkffffffffffffffsssssk..........................",
-    "...........kkkfffffffffffffssssssk..........................",
-    "..............kfffffffffkkkksssssk..........................",
-    "...............kfffffffkttttkssssk..........................",
-    "................kkffkkkkkttkkkkkfsk.........................",
-    ".................kffk....kk.....kfsk........................",
-    ".................kffk............kfsk.......................",
-    "...............kkkkkk............kkkkkk.....................",
-    "...............krrrrk............krrrrk.....................",
-    "...............krrrrk............krrrrk.....................",
-    "...............krrrRk............krrrRk.....................",
-    "...............kRRRRk............kRRRRk.....................",
-    "..............kggggggk..........kggggggk....................",
-    "...............kkkkkk............kkkkkk.....................",
+    ".......kffffffffffffffffffffffffffsk........................",
+    ".......kffffffffffffffffffffffffffssk.kk....................",
+    ".......kffffffffffffffffffffffffffsskkffk...................",
+    ".......kfffffffffffffffffffffffffffskffk....................",
+    "........kffffffffffffffffffffffffffskffk....................",
+    "........kffffffffffffffffffffffffffsskk.....................",
+    "........kffffffffffffffffffffffffffsssk.....................",
+    "........kffffffffffffffffffffffffffsssk.....................",
+    "........kffffffffffffffffffffffffffsssk.....................",
+    "........kfffffffffffffffffffffffffssssk.....................",
+    ".......kffkfffffffffffffffffffffffssssk.....................",
+    ".......kffkffffffffffffffffffffffssssk......................",
+    ".......kffkffffffffffffffffffffffssssk......................",
+    "........kffkfffffffffffffffffffsssssk.......................",
+    ".........kkkffffffffffffffffffsssssk........................",
+    "...........kfffffffffffffffffsssssk.........................",
+    "............kfffffffffffkkkksssssk..........................",
+    ".............kkffffffffkttttksssk...........................",
+    "...............kkkffkkkkkttkkkkfsk..........................",
+    ".................kffk....kk....kfsk.........................",
+    ".................kffk...........kfsk........................",
+    "...............kkkkkk...........kkkkkk......................",
+    "...............krrrrk...........krrrrk......................",
+    "...............krrrrk...........krrrrk......................",
+    "...............krrrRk...........krrrRk......................",
+    "...............kRRRRk...........kRRRRk......................",
+    "..............kggggggk.........kggggggk.....................",
+    "...............kkkkkk...........kkkkkk......................",
     "............................................................",
     "............................................................",
     "............................................................",
