@@ -149,9 +149,10 @@ TEST(Pictures, HelpWindowStrokesShowHerWholeWithSpeedLinesClearOfHer)
 }
 
 // The speed lines behind her in the gliding help picture read as streaks only
-// when each is a real stroke: a piece of line a few pixels long, one or two
-// rows deep. A line whose row runs into her a pixel or two from its start
-// leaves a speck that looks like dirt on the picture.
+// when each is a real stroke: a piece of line a few pixels long and one row
+// deep. A line whose row runs into her a pixel or two from its start leaves a
+// speck that looks like dirt on the picture; two rows of line together make a
+// chunky bar rather than a streak.
 TEST(Pictures, GlideSpeedLinesAreStreaksNotSpecks)
 {
     const QImage img = Load(QStringLiteral("Form4_Picture4")).convertToFormat(QImage::Format_RGB32);
@@ -183,7 +184,7 @@ TEST(Pictures, GlideSpeedLinesAreStreaksNotSpecks)
             }
             ++streaks;
             EXPECT_GE(x1 - x0 + 1, 5) << "a speck of speed line at " << x0 << "," << y0;
-            EXPECT_LE(y1 - y0 + 1, 2) << "a speed line piled up at " << x0 << "," << y0;
+            EXPECT_EQ(y1 - y0 + 1, 1) << "a speed line piled up at " << x0 << "," << y0;
         }
     EXPECT_GE(streaks, 3);
 }
