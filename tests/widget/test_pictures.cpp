@@ -191,6 +191,47 @@ TEST(Pictures, HelpWindowPosesAreTheRacePosesCutToTheFigure)
     }
 }
 
+// The speed lines behind her in the gliding help picture read as streaks only
+// when each is a real stroke: a piece of line a few pixels long and one row
+// deep. A line whose row runs into her a pixel or two from its start leaves a
+// speck that looks like dirt on the picture; two rows of line together make a
+// chunky bar rather than a streak.
+TEST(Pictures, GlideSpeedLinesAreStreaksNotSpecks)
+{
+    const QImage img = Load(QStringLiteral("Form4_Picture4")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(img.isNull());
+    auto isLine = [&](QPoint p) {
+        const QRgb c = img.pixel(p) | 0xff000000u;
+        return c == qRgb(255, 255, 255) || c == qRgb(220, 220, 220);
+    };
+    const int w = img.width(), h = img.height();
+    std::vector<bool> seen(size_t(w * h), false);
+    int streaks = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!isLine({x, y}) || seen[size_t(y * w + x)]) continue;
+            // one piece of line, four-connected
+            int x0 = x, x1 = x, y0 = y, y1 = y;
+            std::vector<QPoint> todo = {{x, y}};
+            seen[size_t(y * w + x)] = true;
+            while (!todo.empty()) {
+                const QPoint p = todo.back();
+                todo.pop_back();
+                x0 = std::min(x0, p.x()), x1 = std::max(x1, p.x()), y0 = std::min(y0, p.y()), y1 = std::max(y1, p.y());
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint q = p + d;
+                    if (!img.rect().contains(q) || seen[size_t(q.y() * w + q.x())] || !isLine(q)) continue;
+                    seen[size_t(q.y() * w + q.x())] = true;
+                    todo.push_back(q);
+                }
+            }
+            ++streaks;
+            EXPECT_GE(x1 - x0 + 1, 5) << "a speck of speed line at " << x0 << "," << y0;
+            EXPECT_EQ(y1 - y0 + 1, 1) << "a speed line piled up at " << x0 << "," << y0;
+        }
+    EXPECT_GE(streaks, 3);
+}
+
 // A desktop icon stands on the desktop's own colour, not on a square of its own.
 TEST(Pictures, IconsAreTransparentAtTheirCorners)
 {

@@ -154,54 +154,60 @@ const Grid WindUp = {
     "............................................................",
 };
 
-// Gliding to the left, 60 x 45: leaning well over (some 22 degrees), the left
-// skate under her, the right one trailing from the push on a leg that slants
-// back after it; both blades on the ice. Her arms are nubs closed by outline
-// as in the wind-up. The standing pose's ears sit on the
-// tipped head, the top line between them climbing in even steps of two.
+// Gliding to the left, 60 x 45: her whole body tipped over some 15 degrees,
+// the head well left of her feet and the hips moved over after it, the left
+// skate under her and the right one trailing from the push on a leg that
+// slants out after it; both blades on the ice. The standing pose's ears, each
+// tipped with the head (its cap stepping up to the right), stand up three
+// rows from the top line, which climbs between them in runs of 2, 2, 3, 4;
+// each has the standing head's pinch under it. The right arm is held up and
+// out for balance, the left one hangs low, clear of the hip; the right side
+// of her seat curves in before the trailing leg leaves it. She is kept
+// narrow (34 columns with her shadow) so the help window's cut of her leaves
+// room for the speed lines.
 const Grid Glide = {
     "............................................................",
     "............................................................",
     "............................................................",
-    "............................kkkk............................",
-    "...........................kffffk...........................",
-    ".........................kkffffffk..........................",
-    ".......................kkffffffffk..........................",
-    ".....................kkffffffffffk..........................",
-    "..........kkkk.....kkfffffffffffssk.........................",
-    ".........kffffk..kkfffffffffffffssk.........................",
-    "........kffffffkkffffffffffffffffssk........................",
-    "........kfffffffffffffffffffffffffssk.......................",
-    "........kfffffffffffffffffffffffffssk.......................",
-    "........kfffffffffffffffffffffffffssk.......................",
-    "........kffffffffffffffffffffffffffssk......................",
-    "........kffffffffffffffffffffffffffssk......................",
-    ".........kfffffffffffffffffffffffffssk......................",
-    ".........kfffffffffffffffffffffffffsssk.....................",
-    ".........kfffffffffffffffffffffffffsssk.....................",
-    ".........kfffffffffffffffffffffffffsssk.....................",
-    ".........kffffffffffffffffffffffffsskffk....................",
-    ".........kfffffffffffffffffffffffffskffk....................",
-    ".........kfffffffffffffffffffffffffskffk....................",
-    ".........kfffffffffffffffffffffffsskffk.....................",
-    "........kffkfffffffffffffffffffffsskkk......................",
-    "........kffkfffffffffffffffffffssssk........................",
-    "........kffkfffffffffffffffffffssssk........................",
-    ".........kffkfffffffffffffffffsssssk........................",
-    "..........kkkffffffffffffffffsssssk.........................",
-    "............kkffffffffffffkkkkssssk.........................",
-    "..............kffffffffffkttttksssk.........................",
-    "...............kkffffkkkkkkttkkksssk........................",
-    "................kkffk......kk...kkfsk.......................",
-    ".................kffk.............kfsk......................",
-    ".................kffk..............kfsk.....................",
-    "................kkkkkk............kkkkkk....................",
-    "................krrrrk............krrrrk....................",
-    "................krrrrk............krrrrk....................",
-    "................krrrRk............krrrRk....................",
-    "................kRRRRk............kRRRRk....................",
-    "...............kggggggk..........kggggggk...................",
-    "................kkkkkk............kkkkkk....................",
+    "..............................kk............................",
+    "............................kkffk...........................",
+    "...........................kfffffk..........................",
+    ".......................kkkkfffffffk.........................",
+    "...........kk.......kkkfffffffffffk.........................",
+    ".........kkffk....kkffffffffffffffk.........................",
+    "........kfffffk.kkfffffffffffffffk..........................",
+    ".......kfffffffkfffffffffffffffffk..........................",
+    ".......kfffffffffffffffffffffffffsk.........................",
+    ".......kfffffffffffffffffffffffffsk.........................",
+    "........kfffffffffffffffffffffffffsk........................",
+    "........kfffffffffffffffffffffffffsk........................",
+    ".......kffffffffffffffffffffffffffssk.kk....................",
+    ".......kffffffffffffffffffffffffffsskkffk...................",
+    ".......kffffffffffffffffffffffffffsskffk....................",
+    "........kfffffffffffffffffffffffffsskffk....................",
+    "........kffffffffffffffffffffffffffsskk.....................",
+    "........kffffffffffffffffffffffffffsssk.....................",
+    "........kffffffffffffffffffffffffffsssk.....................",
+    "........kffffffffffffffffffffffffffsssk.....................",
+    "........kfffffffffffffffffffffffffssssk.....................",
+    ".......kffkfffffffffffffffffffffffssssk.....................",
+    ".......kffkffffffffffffffffffffffssssk......................",
+    ".......kffkffffffffffffffffffffffssssk......................",
+    "........kffkfffffffffffffffffffsssssk.......................",
+    ".........kkkffffffffffffffffffsssssk........................",
+    "...........kfffffffffffffffffsssssk.........................",
+    "............kfffffffffffkkkksssssk..........................",
+    ".............kkffffffffkttttksssk...........................",
+    "...............kkkffkkkkkttkkkkfsk..........................",
+    ".................kffk....kk....kfsk.........................",
+    ".................kffk...........kfsk........................",
+    "...............kkkkkk...........kkkkkk......................",
+    "...............krrrrk...........krrrrk......................",
+    "...............krrrrk...........krrrrk......................",
+    "...............krrrRk...........krrrRk......................",
+    "...............kRRRRk...........kRRRRk......................",
+    "..............kggggggk.........kggggggk.....................",
+    "...............kkkkkk...........kkkkkk......................",
     "............................................................",
     "............................................................",
     "............................................................",
@@ -361,7 +367,7 @@ QImage Left1(QRgb bg)
 QImage Left2(QRgb bg)
 {
     QImage img = Blank(60, 45, bg);
-    PaintGrid(img, {10, 38}, WideShadow, HerInk);
+    PaintGrid(img, {11, 38}, WideShadow, HerInk);
     PaintGrid(img, {0, 0}, Glide, HerInk);
     return img;
 }

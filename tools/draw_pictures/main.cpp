@@ -93,7 +93,7 @@ std::vector<Picture> AllPictures()
     all.push_back({QStringLiteral("Form4_Picture2"), CutToFigure(Idol(InfoGrey), InfoGrey, 36, 43)});
     all.push_back({QStringLiteral("Form4_Picture3"), CutToFigure(Mirror(Left1(InfoGrey)), InfoGrey, 34, 42)});
     all.push_back({QStringLiteral("Form4_Picture4"),
-                   Smeared(CutToFigure(Mirror(Left2(InfoGrey)), InfoGrey, 37, 42), InfoGrey, 39)});
+                   Smeared(CutToFigure(Mirror(Left2(InfoGrey)), InfoGrey, 36, 42), InfoGrey, 39)});
     all.push_back({QStringLiteral("Form3_Pic_view"), CutToFigure(FlatView(InfoGrey, Sole), InfoGrey, 42, 31)});
     all.push_back({QStringLiteral("icon_32"), Icon(32)});
     all.push_back({QStringLiteral("icon_16"), Icon(16)});

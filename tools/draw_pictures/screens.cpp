@@ -132,10 +132,10 @@ QImage CutToFigure(const QImage& pose, QRgb bg, int w, int h)
 }
 
 // The figure pushed to the right of a wider picture, with speed lines
-// streaming out behind her to the left, as if she shot past. Each line stops
-// one pixel short of her outline, so the outline stays whole, and tapers:
-// two rows deep in its half next to her, one row further out, with a pale tip
-// that starts inside the picture, so no line looks cut off at its edge.
+// streaming out behind her to the left, as if she shot past: thin streaks one
+// row deep beside her head, her shoulder, her hip and her skates, each ending
+// one pixel short of her outline so the outline stays whole, and fading out
+// into a pale tip at their far end, a longer tip on the longer lines.
 QImage Smeared(const QImage& figure, QRgb bg, int w)
 {
     QImage out = Blank(w, figure.height(), bg);
@@ -145,24 +145,16 @@ QImage Smeared(const QImage& figure, QRgb bg, int w)
             if (figure.pixel(x, y) != bg) Put(out, x0 + x, y, figure.pixel(x, y));
     const struct {
         int row, from;
-    } lines[] = {{5, 4}, {9, 1}, {13, 2}, {16, 1}, {24, 3}, {27, 1}, {30, 2}};
+    } lines[] = {{4, 2}, {8, 0}, {11, 1}, {20, 0}, {24, 1}, {28, 0}, {31, 2}, {34, 0}};
     const QRgb pale = Mix(White, bg, 0.5);
-    auto edgeOf = [&](int row, int from) {
-        int edge = from;
-        while (edge < w && out.pixel(edge, row) == bg) ++edge;
-        return edge;
-    };
     for (const auto& l : lines) {
-        const int end = edgeOf(l.row, l.from) - 1;  // one past the line's last pixel
-        for (int x = l.from; x < end; ++x) Put(out, x, l.row, x < l.from + 2 ? pale : White);
-        // the second row, under the half next to her; it stops short of her
-        // beside it and under it too
-        const int below = l.row + 1;
-        auto clear = [&](int x, int y) { return x < w && y < out.height() && out.pixel(x, y) == bg; };
-        for (int x = l.from + (end - l.from) / 2; x < end; ++x) {
-            if (!clear(x, below) || !clear(x + 1, below) || !clear(x, below + 1)) break;
-            Put(out, x, below, pale);
-        }
+        // a pixel of line needs the ground beside, above and below it
+        auto clear = [&](int x, int y) { return x >= w || y < 0 || y >= out.height() || out.pixel(x, y) == bg; };
+        int end = l.from;  // one past the line's last pixel
+        while (end < w && clear(end, l.row) && clear(end + 1, l.row) && clear(end, l.row - 1) && clear(end, l.row + 1))
+            ++end;
+        const int tip = end - l.from >= 8 ? 2 : 1;
+        for (int x = l.from; x < end; ++x) Put(out, x, l.row, x < l.from + tip ? pale : White);
     }
     return out;
 }
