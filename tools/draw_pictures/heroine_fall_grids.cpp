@@ -25,8 +25,8 @@ const Legend FallInk = {
 // kicks out as outlined fur to its boot, blade and all in the air. The head
 // is the standing pose's with the same two ears, set as far apart, the right
 // one six rows lower, the line between them falling in even steps of three.
-// Both arms fly out on the side she falls to as short closed stubs, each
-// drawn over the flank with its own outline and kept well below the ear.
+// Both arms fly out on the side she falls to as short stubs closed by their
+// own outline, the upper one raised a step, both well below the ear.
 const Grid Toppling = {
     "............................................................",
     "............................................................",
@@ -44,17 +44,17 @@ const Grid Toppling = {
     "...................kfffffffffffffffffffffffffffffffsk.......",
     "...................kfffffffffffffffffffffffffffffffsk.......",
     "..................kfffffffffffffffffffffffffffffffssk.......",
-    "..................kfffffffffffffffffffffffffffffffssk.......",
-    ".................kfffffffffffffffffffffffffffffffsskkkkk....",
-    ".................kffffffffffffffffffffffffffffffkkkfffffk...",
-    "................kffffffffffffffffffffffffffffffkffffffsk....",
-    "................kffffffffffffffffffffffffffffffkfffkkkk.....",
-    "..............kkffffffffffffffffffffffffffffffsskkk.........",
+    "..................kfffffffffffffffffffffffffffffffsskkkk....",
+    ".................kfffffffffffffffffffffffffffffffsskkfffk...",
+    ".................kfffffffffffffffffffffffffffffffskffffsk...",
+    "................kffffffffffffffffffffffffffffffssskfskkk....",
+    "................kffffffffffffffffffffffffffffffssskkk.......",
+    "..............kkffffffffffffffffffffffffffffffsssk..........",
     ".............kffffffffffffffffffffffffffffffffsssk..........",
-    "............kffffffffffffffffffffffffffffffffkkkkkk.........",
-    "...........kffkffffffffffffffffffffffffffffskffffffk........",
-    "..........kffk.kffffffffffffffffffffffffffsskfffffsk........",
-    ".........kffk..kfffffffffffffffffffffffffsssskkkkkk.........",
+    "............kffffffffffffffffffffffffffffffffssskkkk........",
+    "...........kffkffffffffffffffffffffffffffffsssskffffk.......",
+    "..........kffk.kffffffffffffffffffffffffffsssskfffssk.......",
+    ".........kffk..kfffffffffffffffffffffffffssssk.kkkkk........",
     "........kffk....kffffffffffffffffffffffsssskk...............",
     "........kkkk.....kfffffffffffffffffffsssskk.................",
     ".......krrrrk.....kkffffffffffffffsssskkk...................",
