@@ -20,13 +20,14 @@ const Legend FallInk = {
     {'o', Shadow},    {'~', Water}, {'D', DeepWater}, {'y', Star},     {'m', WailRed}, {'e', BellyShade},
 };
 
-// Toppling over to the right, seen from behind: the body leans some thirty
-// degrees over the right skate, which still carries her, and the left leg
-// kicks out as outlined fur to its boot, blade and all in the air. The head
-// is the standing pose's with the same two ears, set as far apart, the right
-// one six rows lower, the line between them falling in even steps of three.
-// Both arms fly out on the side she falls to as short stubs closed by their
-// own outline, the upper one raised a step, both well below the ear.
+// Toppling over to the right, seen from behind: the body leans near thirty
+// degrees (a pixel every two rows along both flanks) over the right skate,
+// which still carries her, and the left leg kicks out as outlined fur to its
+// boot, blade and all in the air. The head is the standing pose's with the
+// same two ears, set as far apart, the right one six rows lower, the line
+// between them falling in even steps of three. Both arms fly out on the side
+// she falls to as short stubs closed by their own outline, the upper one
+// raised a step, both well below the ear.
 const Grid Toppling = {
     "............................................................",
     "............................................................",
