@@ -20,14 +20,15 @@ const Legend FallInk = {
     {'o', Shadow},    {'~', Water}, {'D', DeepWater}, {'y', Star},     {'m', WailRed}, {'e', BellyShade},
 };
 
-// Toppling over to the right, seen from behind: the body leans near thirty
-// degrees (a pixel every two rows along both flanks) over the right skate,
-// which still carries her, and the left leg kicks out as outlined fur to its
-// boot, blade and all in the air. The head is the standing pose's with the
-// same two ears, set as far apart, the right one six rows lower, the line
-// between them falling in even steps of three. Both arms fly out on the side
-// she falls to as short stubs closed by their own outline, the upper one
-// raised a step, both well below the ear.
+// Toppling over to the right, seen from behind: the body leans over thirty
+// degrees (two pixels every three rows along both flanks) above the right
+// skate, which still carries her; the left flank runs on without a break into
+// the left leg, kicked out as outlined fur to its boot, blade and all in the
+// air, and the tail sits against the standing leg. The head is the standing
+// pose's with the same two ears, set as far apart, the right one six rows
+// lower, the line between them falling in even steps of three. Both arms fly
+// out on the side she falls to as short stubs closed by their own outline,
+// the upper one raised a step, both well below the ear.
 const Grid Toppling = {
     "............................................................",
     "............................................................",
@@ -41,38 +42,38 @@ const Grid Toppling = {
     ".....................kffffffffffffffffffkkk.kffffk..........",
     ".....................kfffffffffffffffffffffkffffffk.........",
     "....................kfffffffffffffffffffffffffffffsk........",
-    "....................kffffffffffffffffffffffffffffffsk.......",
     "...................kfffffffffffffffffffffffffffffffsk.......",
     "...................kfffffffffffffffffffffffffffffffsk.......",
-    "..................kfffffffffffffffffffffffffffffffssk.......",
-    "..................kfffffffffffffffffffffffffffffffsskkkk....",
-    ".................kfffffffffffffffffffffffffffffffsskkfffk...",
-    ".................kfffffffffffffffffffffffffffffffskffffsk...",
-    "................kffffffffffffffffffffffffffffffssskfskkk....",
-    "................kffffffffffffffffffffffffffffffssskkk.......",
-    "..............kkffffffffffffffffffffffffffffffsssk..........",
-    ".............kffffffffffffffffffffffffffffffffsssk..........",
-    "............kffffffffffffffffffffffffffffffffssskkkk........",
-    "...........kffkffffffffffffffffffffffffffffsssskffffk.......",
-    "..........kffk.kffffffffffffffffffffffffffsssskfffssk.......",
-    ".........kffk..kfffffffffffffffffffffffffssssk.kkkkk........",
-    "........kffk....kffffffffffffffffffffffsssskk...............",
-    "........kkkk.....kfffffffffffffffffffsssskk.................",
-    ".......krrrrk.....kkffffffffffffffsssskkk...................",
-    ".....kkrrrrrRk......kkfffffffsssssskkk......................",
-    "....kgRRrrrRRk........kkkfffssskkkk.........................",
-    "....kggRRrRRk........ktttkkkfsk.............................",
-    ".....kggRRRk..........kttk.kfsk.............................",
-    "......kggRk............kk..kfsk.............................",
-    ".......kggk................kkkkkk...........................",
-    "........kk.................krrrrk...........................",
-    "...........................krrrrk...........................",
-    ".....................ooooookrrrRkoooooo.....................",
-    ".................ooooooooookRRRRkoooooooooo.................",
-    "...............oooooooooookggggggkooooooooooo...............",
-    "...............ooooooooooookkkkkkoooooooooooo...............",
-    ".................oooooooooooooooooooooooooo.................",
-    ".....................oooooooooooooooooo.....................",
+    "..................kffffffffffffffffffffffffffffffffsk.......",
+    ".................kffffffffffffffffffffffffffffffffssk.......",
+    ".................kffffffffffffffffffffffffffffffffsskkkk....",
+    "................kffffffffffffffffffffffffffffffffsskkfffk...",
+    "...............kffffffffffffffffffffffffffffffffsskffffsk...",
+    "...............kfffffffffffffffffffffffffffffffssskfskkk....",
+    "..............kfffffffffffffffffffffffffffffffssskkkk.......",
+    ".............kfffffffffffffffffffffffffffffffsssk...........",
+    ".............kfffffffffffffffffffffffffffffffsssk...........",
+    "............kfffffffffffffffffffffffffffffffssskkkk.........",
+    "...........kffkfffffffffffffffffffffffffffsssskffffk........",
+    "..........kffk.kfffffffffffffffffffffffffsssskfffssk........",
+    ".........kffk...kfffffffffffffffffffffffssssk.kkkkk.........",
+    "........kffk.....kffffffffffffffffffffsssskk................",
+    "........kkkk......kfffffffffffffffffsssskk..................",
+    ".......krrrrk......kkffffffffffffsssskkk....................",
+    ".....kkrrrrrRk.......kkfffffsssssskkk.......................",
+    "....kgRRrrrRRk.........kkkfssskkkk..........................",
+    "....kggRRrRRk.........ktttkfsk..............................",
+    ".....kggRRRk...........kttkfsk..............................",
+    "......kggRk.............kkkfsk..............................",
+    ".......kggk...............kkkkkk............................",
+    "........kk................krrrrk............................",
+    "..........................krrrrk............................",
+    "....................ooooookrrrRkoooooo......................",
+    "................ooooooooookRRRRkoooooooooo..................",
+    "..............oooooooooookggggggkooooooooooo................",
+    "..............ooooooooooookkkkkkoooooooooooo................",
+    "................oooooooooooooooooooooooooo..................",
+    "....................oooooooooooooooooo......................",
     "............................................................",
 };
 
