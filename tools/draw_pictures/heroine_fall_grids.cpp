@@ -20,60 +20,61 @@ const Legend FallInk = {
     {'o', Shadow},    {'~', Water}, {'D', DeepWater}, {'y', Star},     {'m', WailRed}, {'e', BellyShade},
 };
 
-// Toppling over to the right, seen from behind: the body leans over thirty
-// degrees (two pixels every three rows along both flanks) above the right
-// skate, which still carries her; the left flank runs on without a break into
-// the left leg, kicked out as outlined fur to its boot, blade and all in the
-// air, and the tail sits against the standing leg. The head is the standing
-// pose's with the same two ears, set as far apart, the right one six rows
-// lower, the line between them falling in even steps of three. Both arms fly
-// out on the side she falls to as short stubs closed by their own outline,
-// the upper one raised a step, both well below the ear.
+// Toppling over to the right, seen from behind: the body tipped some thirty
+// degrees and carried past the right skate, whose leg slants in under her as
+// the foot slips away to the left, so that she is falling, not balancing. The
+// left leg is kicked out sideways from the bottom of the body, a notch above
+// it, its boot turned half over with the cuff square to the leg and the blade
+// down along its far side. One arm is flung up from the left shoulder, the
+// other braces down to the right, each a short stub closed by its own outline.
+// The head keeps the standing pose's ears, each standing two pixels over the
+// head line, the neck pinched in on both sides; the tail hangs from the
+// bottom between the legs.
 const Grid Toppling = {
     "............................................................",
-    "............................................................",
-    ".........................kkkk...............................",
-    "........................kffffk..............................",
-    ".......................kffffffk.............................",
-    "......................kfffffffk.............................",
-    "......................kfffffffkkkk..........................",
-    "......................kfffffffffffkkk.......................",
-    "......................kffffffffffffffkkk.....kkkk...........",
-    ".....................kffffffffffffffffffkkk.kffffk..........",
-    ".....................kfffffffffffffffffffffkffffffk.........",
-    "....................kfffffffffffffffffffffffffffffsk........",
-    "...................kfffffffffffffffffffffffffffffffsk.......",
-    "...................kfffffffffffffffffffffffffffffffsk.......",
-    "..................kffffffffffffffffffffffffffffffffsk.......",
-    ".................kffffffffffffffffffffffffffffffffssk.......",
-    ".................kffffffffffffffffffffffffffffffffsskkkk....",
-    "................kffffffffffffffffffffffffffffffffsskkfffk...",
-    "...............kffffffffffffffffffffffffffffffffsskffffsk...",
-    "...............kfffffffffffffffffffffffffffffffssskfskkk....",
-    "..............kfffffffffffffffffffffffffffffffssskkkk.......",
-    ".............kfffffffffffffffffffffffffffffffsssk...........",
-    ".............kfffffffffffffffffffffffffffffffsssk...........",
-    "............kfffffffffffffffffffffffffffffffssskkkk.........",
-    "...........kffkfffffffffffffffffffffffffffsssskffffk........",
-    "..........kffk.kfffffffffffffffffffffffffsssskfffssk........",
-    ".........kffk...kfffffffffffffffffffffffssssk.kkkkk.........",
-    "........kffk.....kffffffffffffffffffffsssskk................",
-    "........kkkk......kfffffffffffffffffsssskk..................",
-    ".......krrrrk......kkffffffffffffsssskkk....................",
-    ".....kkrrrrrRk.......kkfffffsssssskkk.......................",
-    "....kgRRrrrRRk.........kkkfssskkkk..........................",
-    "....kggRRrRRk.........ktttkfsk..............................",
-    ".....kggRRRk...........kttkfsk..............................",
-    "......kggRk.............kkkfsk..............................",
-    ".......kggk...............kkkkkk............................",
-    "........kk................krrrrk............................",
-    "..........................krrrrk............................",
-    "....................ooooookrrrRkoooooo......................",
-    "................ooooooooookRRRRkoooooooooo..................",
-    "..............oooooooooookggggggkooooooooooo................",
-    "..............ooooooooooookkkkkkoooooooooooo................",
-    "................oooooooooooooooooooooooooo..................",
-    "....................oooooooooooooooooo......................",
+    "...................................kkkk.....................",
+    "..................................kffffk....................",
+    ".................................kffffffkk..................",
+    "...............................kkfffffffffkk................",
+    "...............................kffffffffffffkk..............",
+    "..............................kfffffffffffffffk.............",
+    "..............................kffffffffffffffffk............",
+    "............................kkffffffffffffffffffk...........",
+    "..................kk......kkfffffffffffffffffffffk.kkkk.....",
+    ".................kffk....kffffffffffffffffffffffffkffffk....",
+    ".................kfffk..kfffffffffffffffffffffffffffffffk...",
+    "..................kfffk.kfffffffffffffffffffffffffffffffk...",
+    "...................kfffkfffffffffffffffffffffffffffffffk....",
+    "....................kffffffffffffffffffffffffffffffffssk....",
+    ".....................kkfffffffffffffffffffffffffffffssk.....",
+    "......................kffffffffffffffffffffffffffffssk......",
+    "......................kffffffffffffffffffffffffffffssk......",
+    ".....................kffffffffffffffffffffffffffffffssk.....",
+    ".....................kffffffffffffffffffffffffffffffssk.....",
+    ".....................kffffffffffffffffffffffffffffffssk.....",
+    ".....................kffffffffffffffffffffffffffffffssk.....",
+    "......................kffffffffffffffffffffffffffffssk......",
+    "......................kffffffffffffffffffffffffffffssk......",
+    ".................kk....kffffffffffffffffffffffffffsssk......",
+    "................krrk....kffffffffffffffffffffffffsssffk.....",
+    "...............kRrrrkkkkkkfffffffffffffffffffffffsssfffk....",
+    "..............kgRRrrrkffffffffffffffffffffffffffssskkfffk...",
+    "...............kgRRrrkffffffffffffffffffffffffssssk..kssk...",
+    "................kgRRkkkkkkkkkffffffffffffffffssssk....kk....",
+    ".................kgk.........kkkkffffffffffsssssk...........",
+    "..................k..........ktttkfffffffssssssk............",
+    "..............................kttkkfffffssssskk.............",
+    "...............................kk.kfskkkkkkkk...............",
+    ".................................kfsk.......................",
+    "................................kfsk........................",
+    "...............................kkkkkk.......................",
+    "...............................krrrrk.......................",
+    "..........................oooookrrrrkooooooo................",
+    "......................oooooooookrrrRkooooooooooo............",
+    "....................oooooooooookRRRRkooooooooooooo..........",
+    "....................ooooooooookggggggkoooooooooooo..........",
+    "......................oooooooookkkkkkooooooooooo............",
+    "..........................oooooooooooooooooo................",
     "............................................................",
 };
 
