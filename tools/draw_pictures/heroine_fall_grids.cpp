@@ -24,8 +24,8 @@ const Legend FallInk = {
 // degrees and carried past the right skate, whose leg slants in under her as
 // the foot slips away to the left, so that she is falling, not balancing. The
 // left leg is kicked out sideways from the bottom of the body, a notch above
-// it, its boot turned half over with the cuff square to the leg and the blade
-// down along its far side. One arm is flung up from the left shoulder, the
+// it, its boot turned an eighth of a turn, cuff and blade parallel, the blade
+// along its lower left side. One arm is flung up from the left shoulder, the
 // other braces down to the right, each a short stub closed by its own outline.
 // The head keeps the standing pose's ears, each standing two pixels over the
 // head line, the neck pinched in on both sides; the tail hangs from the
