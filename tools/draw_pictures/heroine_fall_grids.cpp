@@ -20,59 +20,62 @@ const Legend FallInk = {
     {'o', Shadow},    {'~', Water}, {'D', DeepWater}, {'y', Star},     {'m', WailRed}, {'e', BellyShade},
 };
 
-// Toppling over to the right, seen from behind: the body tips over the right
-// skate, the left leg kicks out as outlined fur down to its boot with the blade
-// under it, and both arms fly up on the side she falls to as short round
-// stubs, the upper one a few pixels clear of the ear so that it can't read as
-// a third one. The head is the standing pose's, tipped: the same two ears, the
-// right one three rows lower, the line between them stepping down three, three,
-// two and two pixels so that the lower ear still stands clear of it.
+// Toppling over to the right, seen from behind: the body tipped some thirty
+// degrees and carried past the right skate, whose leg slants in under her as
+// the foot slips away to the left, so that she is falling, not balancing. The
+// left leg is kicked out sideways from the bottom of the body, a notch above
+// it, its boot turned an eighth of a turn, cuff and blade parallel, the blade
+// along its lower left side. One arm is flung up from the left shoulder, the
+// other braces down to the right, each a short stub closed by its own outline.
+// The head keeps the standing pose's ears, each standing two pixels over the
+// head line, the neck pinched in on both sides; the tail hangs from the
+// bottom between the legs.
 const Grid Toppling = {
     "............................................................",
+    "....................................kkkk....................",
+    "...................................kffffk...................",
+    "..................................kffffffkk.................",
+    "................................kkfffffffffkk...............",
+    "................................kffffffffffffkk.............",
+    "...............................kfffffffffffffffk............",
+    "...............................kffffffffffffffffk...........",
+    ".............................kkffffffffffffffffffk..........",
+    "...................kk......kkffffffffffffffffffffk..kkkk....",
+    "..................kffk....kfffffffffffffffffffffffkkffffk...",
+    "..................kfffk..kfffffffffffffffffffffffffffffffk..",
+    "...................kfffk.kfffffffffffffffffffffffffffffffk..",
+    "....................kfffkfffffffffffffffffffffffffffffffk...",
+    ".....................kffffffffffffffffffffffffffffffffssk...",
+    "......................kkfffffffffffffffffffffffffffffssk....",
+    ".......................kffffffffffffffffffffffffffffssk.....",
+    ".......................kffffffffffffffffffffffffffffssk.....",
+    "......................kffffffffffffffffffffffffffffffssk....",
+    "......................kffffffffffffffffffffffffffffffssk....",
+    "......................kffffffffffffffffffffffffffffffssk....",
+    "......................kffffffffffffffffffffffffffffffssk....",
+    ".......................kffffffffffffffffffffffffffffssk.....",
+    ".......................kffffffffffffffffffffffffffffssk.....",
+    "..................kk....kffffffffffffffffffffffffffsssk.....",
+    ".................krrk....kffffffffffffffffffffffffsssffk....",
+    "................krrrrkkkkkkfffffffffffffffffffffffsssfffk...",
+    "...............kgRrrrrkffffffffffffffffffffffffffssskkfffk..",
+    "................kgRrrrkffffffffffffffffffffffffssssk..kssk..",
+    ".................kgRRkkkkkkkkkffffffffffffffffssssk....kk...",
+    "..................kgk.........kkkkffffffffffsssssk..........",
+    "...................k..........ktttkfffffffssssssk...........",
+    "...............................kttkkfffffssssskk............",
+    "................................kk.kffkkkkkkkk..............",
+    "..................................kffk......................",
+    ".................................kffk.......................",
+    "...............................kkkkkk.......................",
+    "...............................krrrrk.......................",
+    "..........................oooookrrrrkooooooo................",
+    "......................oooooooookrrrRkooooooooooo............",
+    "....................oooooooooookRRRRkooooooooooooo..........",
+    "....................ooooooooookggggggkoooooooooooo..........",
+    "......................oooooooookkkkkkooooooooooo............",
+    "..........................oooooooooooooooooo................",
     "............................................................",
-    "............................................................",
-    "...........................kkkk.............................",
-    "..........................kffffk............................",
-    ".........................kffffffkkk.........................",
-    ".........................kfffffffffkkk.....kkkk.............",
-    ".........................kffffffffffffkk..kffffk......kkk...",
-    "........................kfffffffffffffffkkffffffk....kfffk..",
-    "........................kfffffffffffffffffffffffsk..kfffsk..",
-    "........................kfffffffffffffffffffffffsk.kfffsk...",
-    ".......................kffffffffffffffffffffffsssskfffsk....",
-    ".......................kffffffffffffffffdfffffssssfffsk.....",
-    ".......................kffffffffffffffffdffffffssssssk......",
-    "......................kffffffffffffffffdfffffffsssssk..kkk..",
-    "......................kffffffffffffffffdfffffffssssk..kfffk.",
-    "......................kfffffffffffffffdffffffffssssk.kfffsk.",
-    ".....................kffffffffffffffffdffffffffssssskfffsk..",
-    ".....................kfffffffffffffffdfffffffffssssfffssk...",
-    ".....................kfffffffffffffffdfffffffffssssfkkkk....",
-    ".....................kffffffffffffffdffffffffffssssk........",
-    ".....................kffffffffffffffdfffffffffssssk.........",
-    "......................kffffffffffffdffffffffffssssk.........",
-    "......................kffffffffffffdffffffffffssssk.........",
-    "......................kfffffffffffdffffffffffssssk..........",
-    ".....................kssffffffffffdffffffffffssssk..........",
-    "....................ksssfffffffffffffffffffffssssk..........",
-    "...................kffsskffffffffffffffffffffsssk...........",
-    "..................kffskkksffffffffffffffffffsssk............",
-    ".................kffsk...kkffkkffffffffffffssssk............",
-    "................kffsk......kkttkfffffffffsssssk.............",
-    "................krrk.......ktttkffffffsssssskk..............",
-    "...............krrrrk.......kttkfssssssssssk................",
-    ".............kkrrrrrRk.......kkkkksssssskkk.................",
-    "............kgRRrrrRRk...........kffsskk....................",
-    "............kggRRrRRk............kffssk.....................",
-    ".............kggRRRk.............kffssk.....................",
-    "..............kggRk..............kkkkkk.....................",
-    "...............kggk..............krrrrk.....................",
-    "................kk.........ooooookrrrrk.....................",
-    "................oooooooooooooooookrrrRkooooooooooo..........",
-    "............oooooooooooooooooooookRRRRkooooooooooooooo......",
-    "............ooooooooooooooooooookggggggkoooooooooooooo......",
-    "................oooooooooooooooookkkkkkooooooooooo..........",
-    "...........................oooooooooooooo...................",
 };
 
 // Flat on her belly, seen from behind: head and ears to the left with the
