@@ -155,59 +155,61 @@ const Grid WindUp = {
 };
 
 // Gliding to the left, 60 x 45: her whole body tipped over some 15 degrees,
-// the head well left of her feet and the hips moved over after it, the left
-// skate under her and the right one trailing from the push on a leg that
-// slants out after it; both blades on the ice. The standing pose's ears, each
-// tipped with the head (its cap stepping up to the right), stand up three
-// rows from the top line, which climbs between them in runs of 2, 2, 3, 4;
-// each has the standing head's pinch under it. The right arm is held up and
-// out for balance, the left one hangs low, clear of the hip; the right side
-// of her seat curves in before the trailing leg leaves it. She is kept
-// narrow (34 columns with her shadow) so the help window's cut of her leaves
-// room for the speed lines.
+// the head well left of her feet, both sides of her slanting after it (the
+// left one steps in from the cheek to the hip, the right one out from the
+// ear to the hip), the left skate under her and the right one trailing from
+// the push on a leg that slants out after it; both blades on the ice, her
+// shadow reaching as far past each. The standing pose's ears, the same round
+// cap each (a flat top of four, its left side rising straight, its right
+// side in steps), stand three rows above the top line beside their base; the
+// line climbs between them in even runs, dipping into a notch at each. The
+// right arm is held up and out for balance, in shade like the side it is on;
+// the left one hangs low, clear of the hip; the right side of her seat curves
+// in before the trailing leg leaves it. She is kept narrow (35 columns with
+// her shadow) so the help window's cut of her leaves room for the speed lines.
 const Grid Glide = {
     "............................................................",
     "............................................................",
     "............................................................",
-    "..............................kk............................",
-    "............................kkffk...........................",
-    "...........................kfffffk..........................",
-    ".......................kkkkfffffffk.........................",
-    "...........kk.......kkkfffffffffffk.........................",
-    ".........kkffk....kkffffffffffffffk.........................",
-    "........kfffffk.kkfffffffffffffffk..........................",
-    ".......kfffffffkfffffffffffffffffk..........................",
-    ".......kfffffffffffffffffffffffffsk.........................",
-    ".......kfffffffffffffffffffffffffsk.........................",
-    "........kfffffffffffffffffffffffffsk........................",
-    "........kfffffffffffffffffffffffffsk........................",
+    "...........................kkkk.............................",
+    "..........................kffffk............................",
+    "..........................kfffffk...........................",
+    ".......................kkkfffffffk..........................",
+    ".........kkkk........kkffffffffffk..........................",
+    "........kffffk.....kkffffffffffffk..........................",
+    "........kfffffk..kkfffffffffffffk...........................",
+    ".......kfffffffkkfffffffffffffffk...........................",
+    "......kfffffffffffffffffffffffffsk..........................",
+    "......kfffffffffffffffffffffffffsk..........................",
+    "......kffffffffffffffffffffffffffsk.........................",
+    "......kfffffffffffffffffffffffffffsk........................",
     ".......kffffffffffffffffffffffffffssk.kk....................",
-    ".......kffffffffffffffffffffffffffsskkffk...................",
-    ".......kffffffffffffffffffffffffffsskffk....................",
-    "........kfffffffffffffffffffffffffsskffk....................",
-    "........kffffffffffffffffffffffffffsskk.....................",
-    "........kffffffffffffffffffffffffffsssk.....................",
-    "........kffffffffffffffffffffffffffsssk.....................",
-    "........kffffffffffffffffffffffffffsssk.....................",
-    "........kfffffffffffffffffffffffffssssk.....................",
-    ".......kffkfffffffffffffffffffffffssssk.....................",
-    ".......kffkffffffffffffffffffffffssssk......................",
-    ".......kffkffffffffffffffffffffffssssk......................",
-    "........kffkfffffffffffffffffffsssssk.......................",
-    ".........kkkffffffffffffffffffsssssk........................",
-    "...........kfffffffffffffffffsssssk.........................",
-    "............kfffffffffffkkkksssssk..........................",
-    ".............kkffffffffkttttksssk...........................",
-    "...............kkkffkkkkkttkkkkfsk..........................",
-    ".................kffk....kk....kfsk.........................",
-    ".................kffk...........kfsk........................",
-    "...............kkkkkk...........kkkkkk......................",
-    "...............krrrrk...........krrrrk......................",
-    "...............krrrrk...........krrrrk......................",
-    "...............krrrRk...........krrrRk......................",
-    "...............kRRRRk...........kRRRRk......................",
-    "..............kggggggk.........kggggggk.....................",
-    "...............kkkkkk...........kkkkkk......................",
+    ".......kffffffffffffffffffffffffffsskkssk...................",
+    ".......kffffffffffffffffffffffffffsskssk....................",
+    ".......kffffffffffffffffffffffffffsskssk....................",
+    ".......kfffffffffffffffffffffffffffsskk.....................",
+    ".......kffffffffffffffffffffffffffsssk......................",
+    ".......kffffffffffffffffffffffffffsssk......................",
+    ".......kffffffffffffffffffffffffffsssk......................",
+    ".......kfffffffffffffffffffffffffssssk......................",
+    "......kffkfffffffffffffffffffffffssssk......................",
+    "......kffkffffffffffffffffffffffssssk.......................",
+    "......kffkffffffffffffffffffffffssssk.......................",
+    ".......kffkfffffffffffffffffffsssssk........................",
+    "........kkkffffffffffffffffffsssssk.........................",
+    "..........kfffffffffffffffffsssssk..........................",
+    "...........kfffffffffffkkkksssssk...........................",
+    "............kkffffffffkttttksssk............................",
+    "..............kkkffkkkkkttkkkkfsk...........................",
+    "................kffk....kk....kfsk..........................",
+    "................kffk...........kfsk.........................",
+    "..............kkkkkk...........kkkkkk.......................",
+    "..............krrrrk...........krrrrk.......................",
+    "..............krrrrk...........krrrrk.......................",
+    "..............krrrRk...........krrrRk.......................",
+    "..............kRRRRk...........kRRRRk.......................",
+    ".............kggggggk.........kggggggk......................",
+    "..............kkkkkk...........kkkkkk.......................",
     "............................................................",
     "............................................................",
     "............................................................",

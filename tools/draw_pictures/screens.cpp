@@ -131,21 +131,27 @@ QImage CutToFigure(const QImage& pose, QRgb bg, int w, int h)
     return out;
 }
 
-// The figure pushed to the right of a wider picture, with speed lines
-// streaming out behind her to the left, as if she shot past: thin streaks one
-// row deep beside her head, her shoulder, her hip and her skates, each ending
+// The figure pushed to the right of a wider picture, a pixel clear of its
+// edge, with speed lines streaming out behind her to the left, as if she shot
+// past: thin streaks one row deep beside her head, under her raised arm,
+// beside her hip and her skates, spaced three or four rows apart, each ending
 // one pixel short of her outline so the outline stays whole, and fading out
-// into a pale tip at their far end, a longer tip on the longer lines.
+// into a pale tip at their far end, a longer tip on the longer lines. The top
+// and bottom lines start further in, so the bundle tapers at its ends.
 QImage Smeared(const QImage& figure, QRgb bg, int w)
 {
     QImage out = Blank(w, figure.height(), bg);
-    const int x0 = w - figure.width();
+    int right = 0;  // her rightmost column
+    for (int y = 0; y < figure.height(); ++y)
+        for (int x = 0; x < figure.width(); ++x)
+            if (figure.pixel(x, y) != bg) right = std::max(right, x);
+    const int x0 = w - 2 - right;
     for (int y = 0; y < figure.height(); ++y)
         for (int x = 0; x < figure.width(); ++x)
             if (figure.pixel(x, y) != bg) Put(out, x0 + x, y, figure.pixel(x, y));
     const struct {
         int row, from;
-    } lines[] = {{4, 2}, {8, 0}, {11, 1}, {20, 0}, {24, 1}, {28, 0}, {31, 2}, {34, 0}};
+    } lines[] = {{3, 5}, {7, 3}, {11, 0}, {18, 0}, {21, 0}, {24, 0}, {28, 0}, {31, 1}, {34, 1}};
     const QRgb pale = Mix(White, bg, 0.5);
     for (const auto& l : lines) {
         // a pixel of line needs the ground beside, above and below it
