@@ -187,7 +187,7 @@ const Grid Glide = {
     ".......kffffffffffffffffffffffffffsskkssk...................",
     ".......kffffffffffffffffffffffffffsskssk....................",
     ".......kffffffffffffffffffffffffffsskssk....................",
-    ".......kfffffffffffffffffffffffffffsskk.....................",
+    ".......kffffffffffffffffffffffffffssskk.....................",
     ".......kffffffffffffffffffffffffffsssk......................",
     ".......kffffffffffffffffffffffffffsssk......................",
     ".......kffffffffffffffffffffffffffsssk......................",
