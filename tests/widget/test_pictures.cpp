@@ -169,7 +169,7 @@ TEST(Pictures, IconOutlineIsClosed)
     const struct {
         const char* name;
         int figureRows;
-    } icons[] = {{"icon_16", 9}, {"icon_32", 21}};
+    } icons[] = {{"icon_16", 8}, {"icon_32", 20}};
     const QRgb edge = qRgb(0, 0, 0), shadow = qRgb(0, 128, 128);
     for (const auto& icon : icons) {
         SCOPED_TRACE(icon.name);
@@ -211,7 +211,7 @@ TEST(Pictures, IconDitherKeepsOffHerEdgeAndNeverClumps)
     const struct {
         const char* name;
         int figureRows;
-    } icons[] = {{"icon_16", 9}, {"icon_32", 21}};
+    } icons[] = {{"icon_16", 8}, {"icon_32", 20}};
     const QRgb edge = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
     for (const auto& icon : icons) {
         SCOPED_TRACE(icon.name);
@@ -266,22 +266,22 @@ TEST(Pictures, IconCaptionStrokesJoinAlongTheirEdges)
     }
 }
 
-// On the large icon the caption stands clear of her shadow: a letter resting
-// on the teal line reads as part of the ground she lies on.
-TEST(Pictures, LargeIconCaptionStandsClearOfHerShadow)
+// The caption stands clear of her: a row of ground parts it from her (and, on
+// the large icon, from her shadow), or a letter resting on her reads as part
+// of the figure or of the ground she lies on.
+TEST(Pictures, IconCaptionStandsClearOfHer)
 {
-    const QImage img = Load(QStringLiteral("icon_32")).convertToFormat(QImage::Format_ARGB32);
-    ASSERT_FALSE(img.isNull());
-    const int captionTop = 21;
-    for (int y = captionTop; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            if (qAlpha(img.pixel(x, y)) == 0) continue;
-            for (const QPoint d : {QPoint(-1, -1), QPoint(0, -1), QPoint(1, -1)}) {
-                const QPoint q = QPoint(x, y) + d;
-                if (q.y() >= captionTop || !img.rect().contains(q)) continue;
-                EXPECT_EQ(qAlpha(img.pixel(q)), 0) << "the caption at " << x << "," << y << " touches her";
-            }
-        }
+    const struct {
+        const char* name;
+        int captionTop;
+    } icons[] = {{"icon_16", 9}, {"icon_32", 21}};
+    for (const auto& icon : icons) {
+        SCOPED_TRACE(icon.name);
+        const QImage img = Load(QString::fromLatin1(icon.name)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(img.isNull());
+        for (int x = 0; x < img.width(); ++x)
+            EXPECT_EQ(qAlpha(img.pixel(x, icon.captionTop - 1)), 0) << "the row above the caption is drawn at " << x;
+    }
 }
 
 // A heroine picture shows her whole: along its border there is only the ice

@@ -192,37 +192,38 @@ const QRgb IconPalette[16] = {
     qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
 
 // The icons, placed by hand (. stays transparent, as a desktop icon's ground
-// is): the heroine flat on her belly, head to the left with both ears, an eye
-// and the nose, a crease where the head meets the back, her two feet up at the
-// right with their red soles on top, and her pet name in red kana under her.
-// Her fur is a blue-and-white dither: f the half-and-half one, lit, on the top
-// of her head; g a sparser one, one white pixel in four, filling her body more
-// calmly; b solid blue where she is in shade, on her legs, which a dither
-// would break into thin stalks, and in a rim along the inside of her outline,
-// so that on a dark desktop, where the black edge disappears, her shape stays
-// a clean blue line and not a row of white dots.
-// A clear row parts her shadow from the caption.
+// is): the heroine flat on her belly seen from the side, a round head to the
+// left with a round ear on top, an eye with its glint and the nose at the
+// front, her long low body behind it, her two feet bent up at the right with
+// their red soles on top, and her pet name in red kana under her, a clear row
+// above it. Her fur is blue and white in an even checker (f), which at 1x
+// mixes to the light blue the sixteen colours lack; solid blue (b) lines the
+// inside of her outline, so the checker never touches it and, on a dark
+// desktop where the black edge disappears, her shape stays a clean blue line.
+// The legs are solid too: a checker two pixels wide would only break them up.
+// A notch in the outline and a dark crease (n) with solid blue either side
+// part her head from her back.
 const Grid LargeIcon = {
-    ".....................kkk........",
-    "....................krrrk..kkk..",
-    "....kk.............krrrrrkkrrrk.",
-    "...kbnk...kk......krrrrrkkrrrrrk",
-    "..kbnfbk.kbnk......kmmmkkrrrrrk.",
-    "..kbffbkkbnfbk.....kbbk..kmmmk..",
-    "..kbfffbbbffbk.....kbbk..kbbk...",
-    "..kbffffffffbk....kbbk...kbbk...",
-    ".kbggggggggggbk...kbbk..kbbk....",
-    ".kbbgggggggggbkk.kbbk...kbbk....",
-    "kbggkkggggggggnkkkbbkkkkbbkk....",
-    "kbgbwkggggggggnbbbbbbbbbbbbbk...",
-    "kpggkkggggggggngggggggggggggbk..",
-    "kbgggggggggggngggggggggggggggbk.",
-    "kbgnnggggggggngggggggggggggggbk.",
-    ".kbbggggggggnggggggggggggggggbk.",
-    "kbbbbbggggggnggggggggggggggbbk..",
-    "kbbbkkbbbbbbnbbbbbbbbbbbbbbbk...",
-    ".kkkk.kkkkkkkkkkkkkkkkkkkkkkk...",
-    "...tttttttttttttttttttttttttt...",
+    "................................",
+    ".........kkk....................",
+    "........kbbbk.....kkkk..........",
+    ".......kbbpbbk...krrrrk...kkkkk.",
+    ".......kbbpbbk..krrrrrk..krrrrrk",
+    "....kkkkbbbbbk..kmmmmmk.krrrrrrk",
+    "..kkbbbbbffbk...kbbkkk..kmmmmmmk",
+    ".kbbbffffffbk...kbbk....kbbkkkk.",
+    ".kbbbbbffffbk...kbbk....kbbk....",
+    "kbbbwkbffffbbk..kbbk....kbbk....",
+    "kbbbkkbfffffbnkkkbbkkkkkkbbk....",
+    "kpbbkkbfffffbnbbbbbbbbbbbbbbk...",
+    "kpbbbbbfffffbnbffffffffffffbbk..",
+    "kbbbfffffffbbnbfffffffffffffbk..",
+    "kbnbfffffffbnbbfffffffffffffbk..",
+    ".kbbfffffffbbbfffffffffffffbbk..",
+    ".kbbffffffffffffffffffffffbbk...",
+    "..kbbbbbbbbbbbbbbbbbbbbbbbbk....",
+    "...kkkkkkkkkkkkkkkkkkkkkkkk.....",
+    "....tttttttttttttttttttttt......",
     "................................",
     ".rrrrrrrrr......................",
     ".rrrrrrrrr..............rrr.....",
@@ -237,24 +238,24 @@ const Grid LargeIcon = {
     ".rrrr......rr.......rr.....rrrr.",
 };
 
-// At 16 pixels the heroine takes the nine top rows and the kana the seven
-// under her: the letters are what must read at 1x, so they get the height,
-// their strokes joined side by side (not corner to corner) so that they hold
-// together. A dither of her size would only checker her, so the white is
-// placed by hand here: a solid blue rim along the inside of her outline keeps
-// her shape, and a few lone white pixels inside it are her dither. A notch in
-// the outline and a dark crease part her head from her back; the head keeps
-// one ear, a single-pixel eye and the nose.
+// At 16 pixels the heroine takes the eight top rows and the kana the seven
+// under the clear row: the letters are what must read at 1x, so they get the
+// height, their strokes joined side by side (not corner to corner) so that
+// they hold together. Her fur is too thin here for the checker, so it is solid
+// blue with a few white pixels placed where they touch neither her outline
+// nor each other; the head keeps its round ear, an eye with a glint and the
+// nose, a notch and a crease part it from her back, and each foot shows two
+// by two red pixels of sole.
 const Grid SmallIcon = {
-    ".kk......kkkk...",
-    "kbbkkk...krrkkkk",
-    "kbbbbbk..kmmkrrk",
-    "kbbbwbbk.kbbkmmk",
-    "kbkbbbbnkkbbkbbk",
-    "kbbbbwbnbbbwbbbk",
-    "kpbbbbbnbwbbbwbk",
-    ".kbbbbbnbbbbbbk.",
-    "..kkkkkkkkkkkk..",
+    "..kk......kk....",
+    ".kpbk....krrkkk.",
+    ".kbbbkk..krrkrrk",
+    "kbbbbbbk.kbbkrrk",
+    "kbwkbbwnkbbbbbbk",
+    "kbkkbwbnbwbwbwbk",
+    "kpbbbbbbbbbbbbk.",
+    ".kkkkkkkkkkkkk..",
+    "................",
     "rrrr......rr....",
     "...r......r.....",
     "..rr.r...rr.....",
@@ -264,17 +265,13 @@ const Grid SmallIcon = {
     ".rr.rr..r....rr.",
 };
 
-// Stand-ins for the two dithers while the grid is painted.
-const QRgb FurLit = Fur, FurSparse = qRgb(64, 64, 255);
-
 const Legend IconInk = {
     {'k', IconPalette[0]},   // edge, eye
-    {'f', FurLit},           // lit fur, dithered half and half
-    {'g', FurSparse},        // fur, dithered one in four
-    {'b', IconPalette[12]},  // fur in shade
-    {'n', IconPalette[4]},   // crease, inner ear, mouth
-    {'w', IconPalette[15]},  // the eye's glint, the small icon's dither
-    {'p', IconPalette[5]},   // nose
+    {'f', Fur},              // fur, dithered blue and white (a stand-in while painting)
+    {'b', IconPalette[12]},  // fur, solid: her rim, legs and face
+    {'n', IconPalette[4]},   // crease, mouth
+    {'w', IconPalette[15]},  // the eye's glint, the small icon's white fur
+    {'p', IconPalette[5]},   // nose, inner ear
     {'r', IconPalette[9]},   // soles, caption
     {'m', IconPalette[1]},   // the feet's shaded side
     {'t', IconPalette[6]},   // shadow
@@ -285,18 +282,12 @@ QImage Icon(int size)
     QImage img(size, size, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     PaintGrid(img, {0, 0}, size < 32 ? SmallIcon : LargeIcon, IconInk);
-    // The sparse dither puts its white on every fourth pixel of a row, two
-    // along on the next row, so its white pixels never touch; on the even
-    // rows they are white pixels of the half-and-half one too, so the two
-    // meet cleanly there (where they meet on an odd row, a b in the grid
-    // keeps two white pixels apart).
+    // One checker over the whole picture, so head and body share its phase
+    // and no two white pixels ever sit side by side.
     const QRgb blue = IconPalette[12], white = IconPalette[15];
     for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const QRgb c = img.pixel(x, y);
-            if (c == FurLit) img.setPixel(x, y, ((x + y) & 1) ? white : blue);
-            if (c == FurSparse) img.setPixel(x, y, x % 4 == 1 + 2 * (y & 1) ? white : blue);
-        }
+        for (int x = 0; x < size; ++x)
+            if (img.pixel(x, y) == Fur) img.setPixel(x, y, ((x + y) & 1) ? white : blue);
     return img;
 }
 
