@@ -169,7 +169,7 @@ TEST(Pictures, IconOutlineIsClosed)
     const struct {
         const char* name;
         int figureRows;
-    } icons[] = {{"icon_16", 8}, {"icon_32", 20}};
+    } icons[] = {{"icon_16", 9}, {"icon_32", 21}};
     const QRgb edge = qRgb(0, 0, 0), shadow = qRgb(0, 128, 128);
     for (const auto& icon : icons) {
         SCOPED_TRACE(icon.name);
@@ -211,7 +211,7 @@ TEST(Pictures, IconDitherKeepsOffHerEdgeAndNeverClumps)
     const struct {
         const char* name;
         int figureRows;
-    } icons[] = {{"icon_16", 8}, {"icon_32", 20}};
+    } icons[] = {{"icon_16", 9}, {"icon_32", 21}};
     const QRgb edge = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
     for (const auto& icon : icons) {
         SCOPED_TRACE(icon.name);
