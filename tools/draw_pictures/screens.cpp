@@ -208,7 +208,7 @@ const Grid LargeIcon = {
     ".........kkk....................",
     "........kbbbk.....kkkk..........",
     ".......kbbpbbk...krrrrk...kkkkk.",
-    ".......kbbpbbk..krrrrrk..krrrrrk",
+    ".......kbpppbk..krrrrrk..krrrrrk",
     "....kkkkbbbbbk..kmmmmmk.krrrrrrk",
     "..kkbbbbbffbk...kbbkkk..kmmmmmmk",
     ".kbbbffffffbk...kbbk....kbbkkkk.",
