@@ -268,8 +268,8 @@ const Grid SmallIcon = {
 const Legend IconInk = {
     {'k', IconPalette[0]},   // edge, eye
     {'f', Fur},              // fur, dithered blue and white (a stand-in while painting)
-    {'b', IconPalette[12]},  // fur, solid: her rim, legs and face
-    {'n', IconPalette[4]},   // crease, mouth
+    {'b', IconPalette[12]},  // fur, solid: her rim, legs and round the eye
+    {'n', IconPalette[4]},   // the crease behind her head
     {'w', IconPalette[15]},  // the eye's glint, the small icon's white fur
     {'p', IconPalette[5]},   // nose, inner ear
     {'r', IconPalette[9]},   // soles, caption
