@@ -169,7 +169,7 @@ TEST(Pictures, IconOutlineIsClosed)
     const struct {
         const char* name;
         int figureRows;
-    } icons[] = {{"icon_16", 9}, {"icon_32", 21}};
+    } icons[] = {{"icon_16", 9}, {"icon_32", 22}};
     const QRgb edge = qRgb(0, 0, 0), shadow = qRgb(0, 128, 128);
     for (const auto& icon : icons) {
         SCOPED_TRACE(icon.name);
@@ -211,7 +211,7 @@ TEST(Pictures, IconDitherKeepsOffHerEdgeAndNeverClumps)
     const struct {
         const char* name;
         int figureRows;
-    } icons[] = {{"icon_16", 9}, {"icon_32", 21}};
+    } icons[] = {{"icon_16", 9}, {"icon_32", 22}};
     const QRgb edge = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
     for (const auto& icon : icons) {
         SCOPED_TRACE(icon.name);
@@ -246,7 +246,7 @@ TEST(Pictures, IconCaptionStrokesJoinAlongTheirEdges)
     const struct {
         const char* name;
         int captionTop;
-    } icons[] = {{"icon_16", 9}, {"icon_32", 21}};
+    } icons[] = {{"icon_16", 9}, {"icon_32", 22}};
     for (const auto& icon : icons) {
         SCOPED_TRACE(icon.name);
         const QImage img = Load(QString::fromLatin1(icon.name)).convertToFormat(QImage::Format_ARGB32);
@@ -274,7 +274,7 @@ TEST(Pictures, IconCaptionStandsClearOfHer)
     const struct {
         const char* name;
         int captionTop;
-    } icons[] = {{"icon_16", 9}, {"icon_32", 21}};
+    } icons[] = {{"icon_16", 9}, {"icon_32", 22}};
     for (const auto& icon : icons) {
         SCOPED_TRACE(icon.name);
         const QImage img = Load(QString::fromLatin1(icon.name)).convertToFormat(QImage::Format_ARGB32);

@@ -192,89 +192,88 @@ const QRgb IconPalette[16] = {
     qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
 
 // The icons, placed by hand (. stays transparent, as a desktop icon's ground
-// is): the heroine flat on her belly seen from the side, a round head to the
-// left with a round ear on top, an eye with its glint and the nose at the
-// front, her long low body behind it, her two feet bent up at the right with
-// their red soles on top, and her pet name in red kana under her, a clear row
-// above it. Her fur is blue and white in an even checker (f), which at 1x
-// mixes to the light blue the sixteen colours lack; solid blue (b) lines the
-// inside of her outline, so the checker never touches it and, on a dark
-// desktop where the black edge disappears, her shape stays a clean blue line.
-// The legs are solid too: a checker two pixels wide would only break them up.
-// A notch in the outline and a dark crease (n) with solid blue either side
-// part her head from her back.
+// is): the heroine flat on her belly seen from the side, her head to the left
+// with its two round ears, an eye with its glint and the nose at the front,
+// her round body behind it, and at the right, where her knees rest, her two
+// legs raised in a V with the red soles of her feet turned up, each sole wider
+// than its ankle and a gap of ground between the two feet. Under her, a clear
+// row above it, her pet name in red kana. Her fur is blue and white in an even
+// checker (f), which at 1x mixes to the light blue the sixteen colours lack;
+// solid blue (b) lines the inside of her outline, so the checker never touches
+// it and, on a dark desktop where the black edge disappears, her shape stays
+// a clean blue line. The face round the eye is solid too, so the eye stands
+// clear, and so is the far leg, in shade behind the near one. A notch in the
+// outline and a dark crease (n) part her head from her back.
 const Grid LargeIcon = {
+    "...............kkkkkk...........",
+    "..............krrrrrrk...kkkkk..",
+    "..............krrrrrrk..krrrrrk.",
+    "...............kbffbk...krrrrrk.",
+    "...............kbffbk....kbbbk..",
+    "...............kbffbk....kbbbk..",
+    "...kkk...kkk...kbffbk....kbbbk..",
+    "..kbbbk.kbbbk..kbffbk....kbbbk..",
+    "..kbpbk.kbpbk.kkkbffbk...kbbbk..",
+    ".kbbbbbkbbbbbkkbkbffbk...kbbbk..",
+    ".kbbffbbbffffbnbkbffbkkkkbbbbk..",
+    "kbbffffffffffbnfkbffbkbbbbbbbbk.",
+    "kbbbbbfffffffbnfkbffbkbbbbbbbbk.",
+    "kbbkwbbfffffffnfkbffbkkbbbbbbbk.",
+    "kbbkkbbfffffffffkbffbbkbbbbbbbk.",
+    "kpbbbbbfffffffffkbfffbkkbbbbbbk.",
+    ".kbbbbffffffffffkbffffbkkbbbbk..",
+    ".kbbfffffffffffffkbffffbbkkkkk..",
+    "..kbbbfffffffffffkbbbbbbbbk.....",
+    "...kkbbbbbbbbbbbbbkkkkkkkk......",
+    ".....kkkkkkkkkkkkkk.............",
     "................................",
-    ".........kkk....................",
-    "........kbbbk.....kkkk..........",
-    ".......kbbpbbk...krrrrk...kkkkk.",
-    ".......kbpppbk..krrrrrk..krrrrrk",
-    "....kkkkbbbbbk..kmmmmmk.krrrrrrk",
-    "..kkbbbbbffbk...kbbkkk..kmmmmmmk",
-    ".kbbbffffffbk...kbbk....kbbkkkk.",
-    ".kbbbbfffffbk....kbbk...kbbk....",
-    ".kbfwkfffffbbk...kbbk...kbbk....",
-    "kbbbkkffffffbnkkkkbbkkkkkbbk....",
-    "kpbfkkffffffbnbbbbbbbbbbbbbbk...",
-    "kpbfffffffffbnbffffffffffffbbk..",
-    "kbbffffffffbbnbfffffffffffffbk..",
-    ".kbffffffffbnbbfffffffffffffbk..",
-    ".kbbfffffffbbbfffffffffffffbbk..",
-    ".kbbffffffffffffffffffffffbbk...",
-    "..kbbbbbbbbbbbbbbbbbbbbbbbbk....",
-    "...kkkkkkkkkkkkkkkkkkkkkkkk.....",
-    "....tttttttttttttttttttttt......",
+    ".rrrrrrrr...............rr......",
+    "......rrr..............rr.......",
+    ".....rr.....rr........rr........",
+    "....rr......rr........rr........",
+    "...rr.......rr.......rr.rrr.....",
+    ".rrrrrrrrrrrrrr......rrrrrrr....",
+    ".rr..rr.....rr......rrr...rr....",
+    ".rr.rr.....rr.......rr....rr.rr.",
+    "..rrr.....rr.......rr......rrrr.",
     "................................",
-    ".rrrrrrrrr......................",
-    ".rrrrrrrrr..............rrr.....",
-    ".......rrr.............rr.......",
-    "......rrr....rr........rr.......",
-    ".....rrr.....rr.......rr........",
-    "....rrr......rr.......rr........",
-    "..rrrrrrrrrrrrrr.....rr.rrr.....",
-    "rrrrrrrrrrrrrrrr.....rrrrrrr....",
-    "rr...rr......rr......rrr..rr....",
-    "rrr.rr......rr......rrr...rr..rr",
-    ".rrrr......rr.......rr.....rrrr.",
 };
 
 // At 16 pixels the heroine takes the eight top rows and the kana the seven
 // under the clear row: the letters are what must read at 1x, so they get the
 // height, their strokes joined side by side (not corner to corner) so that
-// they hold together. Her fur is too thin here for the checker, so it is solid
-// blue with a few white pixels placed where they touch neither her outline
-// nor each other; the head keeps its round ear, an eye with a glint and the
-// nose, a notch and a crease part it from her back, and each foot shows two
-// by two red pixels of sole.
+// they hold together, and two clear columns between the two letters. She is
+// the large icon's design brought down: two ears, the eye with its glint, the
+// nose, the notch and crease behind her head, and her feet raised at the
+// right, the near one higher, each red sole on a one-pixel ankle. Her body is
+// too thin here for the checker to keep off her outline, so it is solid blue.
 const Grid SmallIcon = {
-    "....kk....kk....",
-    "...kpbk..krrkkk.",
-    ".kkbbbbk.krrkrrk",
-    "kbkwbbbk.kbbkrrk",
-    "kbkkbbwnkbbbbbbk",
-    "kpbbbwbnbwbwbwbk",
-    "kbbbbbbbbbbbbbk.",
-    ".kkkkkkkkkkkkk..",
+    "........kkk.....",
+    ".kk.kk.krrrk....",
+    "kbbkbbk.kbk..kk.",
+    "kbbbbbk.kbk.krrk",
+    "kbkwbbnkbbbkkbk.",
+    "kpkkbbnbbbbbbbbk",
+    ".kbbbbbbbbbbbbk.",
+    "..kkkkkkkkkkkk..",
     "................",
-    "rrrr......rr....",
-    "...r......r.....",
-    "..rr.r...rr.....",
-    ".rr..r...r.rr...",
-    "rrrrrrr.rrr..r..",
-    "r.r..r..r....r..",
-    ".rr.rr..r....rr.",
+    "rrrr.......rr...",
+    "...r.......r....",
+    "..rr.r....rr....",
+    ".rr..r....r.rr..",
+    "rrrrrrr..rrr..r.",
+    "r.r..r...r....rr",
+    ".rr.rr...r....r.",
 };
 
 const Legend IconInk = {
     {'k', IconPalette[0]},   // edge, eye
     {'f', Fur},              // fur, dithered blue and white (a stand-in while painting)
-    {'b', IconPalette[12]},  // fur, solid: her rim, legs and round the eye
+    {'b', IconPalette[12]},  // fur, solid: her rim, the face, the far leg
     {'n', IconPalette[4]},   // the crease behind her head
-    {'w', IconPalette[15]},  // the eye's glint, the small icon's white fur
-    {'p', IconPalette[5]},   // nose, inner ear
+    {'w', IconPalette[15]},  // the eye's glint
+    {'p', IconPalette[13]},  // nose, inner ear
     {'r', IconPalette[9]},   // soles, caption
-    {'m', IconPalette[1]},   // the feet's shaded side
-    {'t', IconPalette[6]},   // shadow
 };
 
 QImage Icon(int size)
