@@ -250,8 +250,8 @@ const Grid LargeIcon = {
 const Grid SmallIcon = {
     "........kkk.....",
     ".kk.kk.krrrk....",
-    "kbbkbbk.kbk..kk.",
-    "kbbbbbk.kbk.krrk",
+    "kbbkbbk.kbk.kkk.",
+    "kbbbbbk.kbkkrrrk",
     "kbkwbbnkbbbkkbk.",
     "kpkkbbnbbbbbbbbk",
     ".kbbbbbbbbbbbbk.",
