@@ -245,15 +245,16 @@ const Grid LargeIcon = {
 // they hold together, and two clear columns between the two letters. She is
 // the large icon's design brought down: two ears, the eye with its glint, the
 // nose, the notch and crease behind her head, and her feet raised at the
-// right, the near one higher, each red sole on a one-pixel ankle. Her body is
-// too thin here for the checker to keep off her outline, so it is solid blue.
+// right, the near one higher, each red sole on a one-pixel ankle. Only her back
+// under the near leg is thick enough for the checker to keep off her outline,
+// so the fur is dithered there and solid blue elsewhere.
 const Grid SmallIcon = {
     "........kkk.....",
     ".kk.kk.krrrk....",
     "kbbkbbk.kbk.kkk.",
     "kbbbbbk.kbkkrrrk",
-    "kbkwbbnkbbbkkbk.",
-    "kpkkbbnbbbbbbbbk",
+    "kbkwbbnkbfbkkbk.",
+    "kpkkbbnbfffbbbbk",
     ".kbbbbbbbbbbbbk.",
     "..kkkkkkkkkkkk..",
     "................",
