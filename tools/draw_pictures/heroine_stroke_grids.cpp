@@ -98,15 +98,15 @@ const Grid Standing = {
 // rows of fur stepping over by a pixel at the knee. The right foot is lifted
 // out of sight behind her and the tail is tucked up into her seat, small, so
 // nothing pale hangs beside the one leg. The standing pose's ears sit on the
-// tipped head, each standing two rows clear of the head line beside it and
-// with the same pinch under it; the head's top climbs between them in runs
-// of 3, 4, 6, lengthening toward the right ear, a tipped dome. The right arm
-// is raised out for balance, an outlined stub like the standing pose's arms
-// (two pixels wide, four tall, shaded as the side it is on) held well below
-// the ear; the left arm hangs low against her side with a seam. Her blade
-// stands on the standing pose's row, so she does not hop as the pose changes.
-// She keeps within 33 columns so the help window shows this very drawing, cut
-// to the figure.
+// tipped head, a pixel further left than her seat, each standing two rows
+// clear of the head line beside it with a step in under it; the head's top
+// climbs between them in runs of 3, 4, 6, lengthening toward the right ear, a
+// tipped dome. The right arm is raised out for balance, an outlined stub like
+// the standing pose's arms (two pixels wide, four tall, shaded as the side it
+// is on) held well below the ear; the left arm hangs low against her side
+// with a seam. Her blade stands on the standing pose's row, so she does not
+// hop as the pose changes. She keeps within 32 columns so the help window
+// shows this very drawing, cut to the figure.
 const Grid WindUp = {
     "............................................................",
     "............................................................",
