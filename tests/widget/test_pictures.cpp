@@ -246,15 +246,15 @@ TEST(Pictures, IconsAreTransparentAtTheirCorners)
 }
 
 // An icon's figure is closed by its outline: the transparent ground, flooded
-// in from outside the picture, meets only the black edge or the shadow, never
-// fur or a foot left open. (Rows from figureRows on hold the red caption.)
+// in from outside the picture, meets only the black edge, never fur or a foot
+// left open. (Rows from figureRows on hold the red caption.)
 TEST(Pictures, IconOutlineIsClosed)
 {
     const struct {
         const char* name;
         int figureRows;
-    } icons[] = {{"icon_16", 9}, {"icon_32", 21}};
-    const QRgb edge = qRgb(0, 0, 0), shadow = qRgb(0, 128, 128);
+    } icons[] = {{"icon_16", 9}, {"icon_32", 22}};
+    const QRgb edge = qRgb(0, 0, 0);
     for (const auto& icon : icons) {
         SCOPED_TRACE(icon.name);
         const QImage img = Load(QString::fromLatin1(icon.name)).convertToFormat(QImage::Format_ARGB32);
@@ -278,7 +278,7 @@ TEST(Pictures, IconOutlineIsClosed)
                     todo.push_back(q);
                 } else if (q.y() < icon.figureRows) {
                     const QRgb c = img.pixel(q);
-                    EXPECT_TRUE(c == edge || c == shadow)
+                    EXPECT_EQ(c, edge)
                         << "ground meets " << std::hex << c << std::dec << " at " << q.x() << "," << q.y();
                 }
             }
@@ -295,7 +295,7 @@ TEST(Pictures, IconDitherKeepsOffHerEdgeAndNeverClumps)
     const struct {
         const char* name;
         int figureRows;
-    } icons[] = {{"icon_16", 9}, {"icon_32", 21}};
+    } icons[] = {{"icon_16", 9}, {"icon_32", 22}};
     const QRgb edge = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
     for (const auto& icon : icons) {
         SCOPED_TRACE(icon.name);
@@ -330,7 +330,7 @@ TEST(Pictures, IconCaptionStrokesJoinAlongTheirEdges)
     const struct {
         const char* name;
         int captionTop;
-    } icons[] = {{"icon_16", 9}, {"icon_32", 21}};
+    } icons[] = {{"icon_16", 9}, {"icon_32", 22}};
     for (const auto& icon : icons) {
         SCOPED_TRACE(icon.name);
         const QImage img = Load(QString::fromLatin1(icon.name)).convertToFormat(QImage::Format_ARGB32);
@@ -350,22 +350,57 @@ TEST(Pictures, IconCaptionStrokesJoinAlongTheirEdges)
     }
 }
 
-// On the large icon the caption stands clear of her shadow: a letter resting
-// on the teal line reads as part of the ground she lies on.
-TEST(Pictures, LargeIconCaptionStandsClearOfHerShadow)
+// The caption stands clear of her: a row of ground parts it from her, or a
+// letter resting on her reads as part of the figure.
+TEST(Pictures, IconCaptionStandsClearOfHer)
 {
-    const QImage img = Load(QStringLiteral("icon_32")).convertToFormat(QImage::Format_ARGB32);
-    ASSERT_FALSE(img.isNull());
-    const int captionTop = 21;
-    for (int y = captionTop; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            if (qAlpha(img.pixel(x, y)) == 0) continue;
-            for (const QPoint d : {QPoint(-1, -1), QPoint(0, -1), QPoint(1, -1)}) {
-                const QPoint q = QPoint(x, y) + d;
-                if (q.y() >= captionTop || !img.rect().contains(q)) continue;
-                EXPECT_EQ(qAlpha(img.pixel(q)), 0) << "the caption at " << x << "," << y << " touches her";
-            }
+    const struct {
+        const char* name;
+        int captionTop;
+    } icons[] = {{"icon_16", 9}, {"icon_32", 22}};
+    for (const auto& icon : icons) {
+        SCOPED_TRACE(icon.name);
+        const QImage img = Load(QString::fromLatin1(icon.name)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(img.isNull());
+        for (int x = 0; x < img.width(); ++x)
+            EXPECT_EQ(qAlpha(img.pixel(x, icon.captionTop - 1)), 0) << "the row above the caption is drawn at " << x;
+    }
+}
+
+// The caption's two letters stand apart: at least two clear columns part them,
+// or at 1x their strokes run together into one red band. On the large icon,
+// which has the room, the letters also keep a pixel off every edge, where the
+// desktop's own frame or the next icon would seem to touch them.
+TEST(Pictures, IconCaptionLettersStandApartAndOffTheEdge)
+{
+    const struct {
+        const char* name;
+        int captionTop;
+        int margin;
+    } icons[] = {{"icon_16", 9, 0}, {"icon_32", 22, 1}};
+    for (const auto& icon : icons) {
+        SCOPED_TRACE(icon.name);
+        const QImage img = Load(QString::fromLatin1(icon.name)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(img.isNull());
+        const int w = img.width(), h = img.height();
+        std::vector<bool> drawn(size_t(w), false);
+        for (int y = icon.captionTop; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (qAlpha(img.pixel(x, y))) {
+                    drawn[size_t(x)] = true;
+                    EXPECT_TRUE(x >= icon.margin && x < w - icon.margin && y < h - icon.margin)
+                        << "a letter at the edge at " << x << "," << y;
+                }
+        // the widest run of clear columns between the first and the last drawn one
+        const int first = int(std::find(drawn.begin(), drawn.end(), true) - drawn.begin());
+        const int last = w - 1 - int(std::find(drawn.rbegin(), drawn.rend(), true) - drawn.rbegin());
+        int widest = 0, run = 0;
+        for (int x = first; x <= last; ++x) {
+            run = drawn[size_t(x)] ? 0 : run + 1;
+            widest = std::max(widest, run);
         }
+        EXPECT_GE(widest, 2) << "the letters are too close";
+    }
 }
 
 // A heroine picture shows her whole: along its border there is only the ice
@@ -498,9 +533,10 @@ TEST(Pictures, BackViewLegsRunIntoHerBody)
 // On her feet she stands on two short legs, the same in every pose and in the
 // help window: over each boot a strip of fur two pixels wide, walled by one
 // black pixel on each side with the ground beyond, for two rows before it
-// joins her body. Winding up she crouches on her one skate, and a single row
-// of it shows. A boot sitting straight on the body, a leg a pixel fatter or a
-// row longer than in the other poses shows up here.
+// joins her body. Winding up she stands on one of them, bent at the knee (the
+// strip steps over by a pixel, and is followed across the step). A boot
+// sitting straight on the body, a leg a pixel fatter or a row longer than in
+// the other poses shows up here.
 TEST(Pictures, EveryBootStandsOnALegOfTheSameSize)
 {
     const QRgb boot = qRgb(230, 0, 0), black = qRgb(0, 0, 0);
@@ -548,7 +584,7 @@ TEST(Pictures, EveryBootStandsOnALegOfTheSameSize)
                 EXPECT_EQ(x1 - x0 + 1, 2) << "leg width over the boot at " << a << ".." << b << ", row " << y;
                 ++rows;
             }
-            EXPECT_EQ(rows, windUp ? 1 : 2) << "leg over the boot at " << a << ".." << b;
+            EXPECT_EQ(rows, 2) << "leg over the boot at " << a << ".." << b;
         }
         EXPECT_EQ(boots, windUp ? 1 : 2);
     }

@@ -190,92 +190,89 @@ const QRgb IconPalette[16] = {
     qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
 
 // The icons, placed by hand (. stays transparent, as a desktop icon's ground
-// is): the heroine flat on her belly, head to the left with both ears, an eye
-// and the nose, a crease where the head meets the back, her two feet up at the
-// right with their red soles on top, and her pet name in red kana under her.
-// Her fur is a blue-and-white dither: f the half-and-half one, lit, on the top
-// of her head; g a sparser one, one white pixel in four, filling her body more
-// calmly; b solid blue where she is in shade, on her legs, which a dither
-// would break into thin stalks, and in a rim along the inside of her outline,
-// so that on a dark desktop, where the black edge disappears, her shape stays
-// a clean blue line and not a row of white dots.
-// A clear row parts her shadow from the caption.
+// is): the heroine flat on her belly seen from the side, her head to the left
+// with its two round ears, an eye with its glint and the nose at the front,
+// her round body behind it, and at the right, where her knees rest, her two
+// legs raised in a V with the red soles of her feet turned up, each sole wider
+// than its ankle and a gap of ground between the two feet. Under her, a clear
+// row above it, her pet name in red kana. Her fur is blue and white in an even
+// checker (f), which at 1x mixes to the light blue the sixteen colours lack;
+// solid blue (b) lines the inside of her outline, so the checker never touches
+// it and, on a dark desktop where the black edge disappears, her shape stays
+// a clean blue line. The face round the eye is solid too, so the eye stands
+// clear, and so is the far leg, in shade behind the near one. A notch in the
+// outline and a dark crease (n) part her head from her back.
 const Grid LargeIcon = {
-    ".....................kkk........",
-    "....................krrrk..kkk..",
-    "....kk.............krrrrrkkrrrk.",
-    "...kbnk...kk......krrrrrkkrrrrrk",
-    "..kbnfbk.kbnk......kmmmkkrrrrrk.",
-    "..kbffbkkbnfbk.....kbbk..kmmmk..",
-    "..kbfffbbbffbk.....kbbk..kbbk...",
-    "..kbffffffffbk....kbbk...kbbk...",
-    ".kbggggggggggbk...kbbk..kbbk....",
-    ".kbbgggggggggbkk.kbbk...kbbk....",
-    "kbggkkggggggggnkkkbbkkkkbbkk....",
-    "kbgbwkggggggggnbbbbbbbbbbbbbk...",
-    "kpggkkggggggggngggggggggggggbk..",
-    "kbgggggggggggngggggggggggggggbk.",
-    "kbgnnggggggggngggggggggggggggbk.",
-    ".kbbggggggggnggggggggggggggggbk.",
-    "kbbbbbggggggnggggggggggggggbbk..",
-    "kbbbkkbbbbbbnbbbbbbbbbbbbbbbk...",
-    ".kkkk.kkkkkkkkkkkkkkkkkkkkkkk...",
-    "...tttttttttttttttttttttttttt...",
+    "..............kkkkkk............",
+    ".............krrrrrrk....kkkkk..",
+    ".............krrrrrrk...krrrrrk.",
+    "..............kbffbk....krrrrrk.",
+    "..............kbffbk.....kbbbk..",
+    "...............kbffbk....kbbbk..",
+    "...kkk...kkk...kbffbk....kbbbk..",
+    "..kbbbk.kbbbk..kbffbk...kbbbk...",
+    "..kbpbk.kbpbk.kbkbffbk..kbbbk...",
+    ".kbbbbbkbbbbbknbkbffbk..kbbbk...",
+    ".kbbffbbbffffbnbkbffbkkkbbbbbk..",
+    "kbbffffffffffbnfkbffbkbbbbbbbk..",
+    "kbbbbbfffffffbffkbffbkbbbbbbbk..",
+    "kbbkwbbffffffffffbffbkbbbbbbbk..",
+    "kbbkkbbfffffffffffffbkbbbbbbbk..",
+    "kpbbbbbffffffffffffffkbbbbbbbk..",
+    ".kbbbbfffffffffffffffkbbbbbbk...",
+    ".kbbfffffffffffffffffbkbbbbk....",
+    "..kbbbffffffffffffffbbkkkkk.....",
+    "...kkbbbbbbbbbbbbbbbbk..........",
+    ".....kkkkkkkkkkkkkkkk...........",
     "................................",
-    ".rrrrrrrrr......................",
-    ".rrrrrrrrr..............rrr.....",
-    ".......rrr.............rr.......",
-    "......rrr....rr........rr.......",
-    ".....rrr.....rr.......rr........",
-    "....rrr......rr.......rr........",
-    "..rrrrrrrrrrrrrr.....rr.rrr.....",
-    "rrrrrrrrrrrrrrrr.....rrrrrrr....",
-    "rr...rr......rr......rrr..rr....",
-    "rrr.rr......rr......rrr...rr..rr",
-    ".rrrr......rr.......rr.....rrrr.",
+    ".rrrrrrrr...............rr......",
+    "......rrr..............rr.......",
+    ".....rr.....rr........rr........",
+    "....rr......rr........rr........",
+    "...rr.......rr.......rr.rrr.....",
+    ".rrrrrrrrrrrrrr......rrrrrrr....",
+    ".rr..rr.....rr......rrr...rr....",
+    ".rr.rr.....rr.......rr....rr.rr.",
+    "..rrr.....rr.......rr......rrrr.",
+    "................................",
 };
 
-// At 16 pixels the heroine takes the nine top rows and the kana the seven
-// under her: the letters are what must read at 1x, so they get the height,
-// their strokes joined side by side (not corner to corner) so that they hold
-// together. A dither of her size would only checker her, so the white is
-// placed by hand here: a solid blue rim along the inside of her outline keeps
-// her shape, and a few lone white pixels inside it are her dither. A notch in
-// the outline and a dark crease part her head from her back; the head keeps
-// one ear, a single-pixel eye and the nose.
+// At 16 pixels the heroine takes the eight top rows and the kana the seven
+// under the clear row: the letters are what must read at 1x, so they get the
+// height, their strokes joined side by side (not corner to corner) so that
+// they hold together, and two clear columns between the two letters. She is
+// the large icon's design brought down: two ears, the eye with its glint, the
+// nose, the notch and crease behind her head, and her feet raised at the
+// right, the near one higher, each red sole on a one-pixel ankle. Only her back
+// under the near leg is thick enough for the checker to keep off her outline,
+// so the fur is dithered there and solid blue elsewhere.
 const Grid SmallIcon = {
-    ".kk......kkkk...",
-    "kbbkkk...krrkkkk",
-    "kbbbbbk..kmmkrrk",
-    "kbbbwbbk.kbbkmmk",
-    "kbkbbbbnkkbbkbbk",
-    "kbbbbwbnbbbwbbbk",
-    "kpbbbbbnbwbbbwbk",
-    ".kbbbbbnbbbbbbk.",
+    "........kkk.....",
+    ".kk.kk.krrrk....",
+    "kbbkbbk.kbk.kkk.",
+    "kbbbbbk.kbkkrrrk",
+    "kbkwbbnkbfbkkbk.",
+    "kpkkbbnbfffbbbbk",
+    ".kbbbbbbbbbbbbk.",
     "..kkkkkkkkkkkk..",
-    "rrrr......rr....",
-    "...r......r.....",
-    "..rr.r...rr.....",
-    ".rr..r...r.rr...",
-    "rrrrrrr.rrr..r..",
-    "r.r..r..r....r..",
-    ".rr.rr..r....rr.",
+    "................",
+    "rrrr.......rr...",
+    "...r.......r....",
+    "..rr.r....rr....",
+    ".rr..r....r.rr..",
+    "rrrrrrr..rrr..r.",
+    "r.r..r...r....rr",
+    ".rr.rr...r....r.",
 };
-
-// Stand-ins for the two dithers while the grid is painted.
-const QRgb FurLit = Fur, FurSparse = qRgb(64, 64, 255);
 
 const Legend IconInk = {
     {'k', IconPalette[0]},   // edge, eye
-    {'f', FurLit},           // lit fur, dithered half and half
-    {'g', FurSparse},        // fur, dithered one in four
-    {'b', IconPalette[12]},  // fur in shade
-    {'n', IconPalette[4]},   // crease, inner ear, mouth
-    {'w', IconPalette[15]},  // the eye's glint, the small icon's dither
-    {'p', IconPalette[5]},   // nose
+    {'f', Fur},              // fur, dithered blue and white (a stand-in while painting)
+    {'b', IconPalette[12]},  // fur, solid: her rim, the face, the far leg
+    {'n', IconPalette[4]},   // the crease behind her head
+    {'w', IconPalette[15]},  // the eye's glint
+    {'p', IconPalette[13]},  // nose, inner ear
     {'r', IconPalette[9]},   // soles, caption
-    {'m', IconPalette[1]},   // the feet's shaded side
-    {'t', IconPalette[6]},   // shadow
 };
 
 QImage Icon(int size)
@@ -283,18 +280,12 @@ QImage Icon(int size)
     QImage img(size, size, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     PaintGrid(img, {0, 0}, size < 32 ? SmallIcon : LargeIcon, IconInk);
-    // The sparse dither puts its white on every fourth pixel of a row, two
-    // along on the next row, so its white pixels never touch; on the even
-    // rows they are white pixels of the half-and-half one too, so the two
-    // meet cleanly there (where they meet on an odd row, a b in the grid
-    // keeps two white pixels apart).
+    // One checker over the whole picture, so head and body share its phase
+    // and no two white pixels ever sit side by side.
     const QRgb blue = IconPalette[12], white = IconPalette[15];
     for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const QRgb c = img.pixel(x, y);
-            if (c == FurLit) img.setPixel(x, y, ((x + y) & 1) ? white : blue);
-            if (c == FurSparse) img.setPixel(x, y, x % 4 == 1 + 2 * (y & 1) ? white : blue);
-        }
+        for (int x = 0; x < size; ++x)
+            if (img.pixel(x, y) == Fur) img.setPixel(x, y, ((x + y) & 1) ? white : blue);
     return img;
 }
 
