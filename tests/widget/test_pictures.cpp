@@ -454,6 +454,27 @@ TEST(Pictures, HeroineOutlineIsClosed)
     }
 }
 
+// Where two parts of her outline pass a pixel apart, a single pixel of ice
+// walled in by black on all four sides is left between them: at 1x it shows
+// as a light speck in her edge, not as a gap between limbs.
+TEST(Pictures, HeroineOutlineLeavesNoPinholes)
+{
+    const QRgb ice = qRgb(240, 255, 255), black = qRgb(0, 0, 0);
+    for (Holder h : HeroinePoses) {
+        SCOPED_TRACE(plomvik::HolderName(h).toStdString());
+        const QImage img = Load(plomvik::HolderName(h)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(img.isNull());
+        auto is = [&](int x, int y, QRgb c) { return (img.pixel(x, y) | 0xff000000u) == c; };
+        for (int y = 1; y + 1 < img.height(); ++y)
+            for (int x = 1; x + 1 < img.width(); ++x)
+                if (is(x, y, ice)) {
+                    EXPECT_FALSE(is(x + 1, y, black) && is(x - 1, y, black) && is(x, y + 1, black) &&
+                                 is(x, y - 1, black))
+                        << "at " << x << "," << y;
+                }
+    }
+}
+
 // The cream of a paw and the white of the belly are too near to tell apart at
 // 1x: where they touch without black between, paw and belly run together.
 TEST(Pictures, PawsMeetTheBellyOnlyThroughTheOutline)

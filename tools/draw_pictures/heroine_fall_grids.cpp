@@ -21,60 +21,60 @@ const Legend FallInk = {
 };
 
 // Toppling over to the right, seen from behind: the body tipped some thirty
-// degrees and carried past the right skate, whose leg slants in under her as
-// the foot slips away to the left, so that she is falling, not balancing. The
-// left leg is kicked out sideways from the bottom of the body, a notch above
-// it, its boot turned an eighth of a turn, cuff and blade parallel, the blade
-// along its lower left side. One arm is flung up from the left shoulder, the
-// other braces down to the right, each a short stub closed by its own outline.
-// The head keeps the standing pose's ears, each standing two pixels over the
-// head line, the neck pinched in on both sides; the tail hangs from the
-// bottom between the legs.
+// degrees and carried well past the right skate, whose leg slants in under
+// her, so that she is falling, not balancing; the body keeps the standing
+// pose's width. The left leg is kicked straight out sideways from the bottom
+// of the body, a notch above and below it, its boot turned a quarter turn so
+// that the sole and its straight blade face out to the left. One arm is flung
+// up from the left shoulder, the other hangs bracing at the right flank, each
+// a short rounded stub closed by its own outline. The head keeps the standing
+// pose's ears, each standing clear of the head line with a notch at its base;
+// the tail hangs from the bottom beside the standing leg.
 const Grid Toppling = {
     "............................................................",
-    "....................................kkkk....................",
-    "...................................kffffk...................",
-    "..................................kffffffkk.................",
-    "................................kkfffffffffkk...............",
-    "................................kffffffffffffkk.............",
-    "...............................kfffffffffffffffk............",
-    "...............................kffffffffffffffffk...........",
-    ".............................kkffffffffffffffffffk..........",
-    "...................kk......kkffffffffffffffffffffk..kkkk....",
-    "..................kffk....kfffffffffffffffffffffffkkffffk...",
-    "..................kfffk..kfffffffffffffffffffffffffffffffk..",
-    "...................kfffk.kfffffffffffffffffffffffffffffffk..",
-    "....................kfffkfffffffffffffffffffffffffffffffk...",
-    ".....................kffffffffffffffffffffffffffffffffssk...",
-    "......................kkfffffffffffffffffffffffffffffssk....",
-    ".......................kffffffffffffffffffffffffffffssk.....",
-    ".......................kffffffffffffffffffffffffffffssk.....",
-    "......................kffffffffffffffffffffffffffffffssk....",
-    "......................kffffffffffffffffffffffffffffffssk....",
-    "......................kffffffffffffffffffffffffffffffssk....",
-    "......................kffffffffffffffffffffffffffffffssk....",
-    ".......................kffffffffffffffffffffffffffffssk.....",
-    ".......................kffffffffffffffffffffffffffffssk.....",
-    "..................kk....kffffffffffffffffffffffffffsssk.....",
-    ".................krrk....kffffffffffffffffffffffffsssffk....",
-    "................krrrrkkkkkkfffffffffffffffffffffffsssfffk...",
-    "...............kgRrrrrkffffffffffffffffffffffffffssskkfffk..",
-    "................kgRrrrkffffffffffffffffffffffffssssk..kssk..",
-    ".................kgRRkkkkkkkkkffffffffffffffffssssk....kk...",
-    "..................kgk.........kkkkffffffffffsssssk..........",
-    "...................k..........ktttkfffffffssssssk...........",
-    "...............................kttkkfffffssssskk............",
-    "................................kk.kffkkkkkkkk..............",
-    "..................................kffk......................",
+    ".......................................kkkk.................",
+    "......................................kffffk................",
+    ".....................................kffffffk...............",
+    "..................................kkkkffffffkkk.............",
+    ".................................kfffffffffffffk............",
+    "................................kfffffffffffffffk...........",
+    "...............................kffffffffffffffffk...kkkk....",
+    "..............................kffffffffffffffffffk.kffffk...",
+    "......................kk.....kffffffffffffffffffffkffffffk..",
+    ".....................kffkkk.kfffffffffffffffffffffffffffsk..",
+    ".....................kfffffkffffffffffffffffffffffffffffsk..",
+    "......................kffffkffffffffffffffffffffffffffssk...",
+    ".......................kfffkfffffffffffffffffffffffffssk....",
+    "........................kkkfffffffffffffffffffffffffssk.....",
+    "..........................kfffffffffffffffffffffffffssk.....",
+    "..........................kffffffffffffffffffffffffffssk....",
+    "..........................kffffffffffffffffffffffffffssk....",
+    "..........................kffffffffffffffffffffffffffssk....",
+    "..........................kffffffffffffffffffffffffffssk....",
+    "..........................kfffffffffffffffffffffffffsssk....",
+    "..........................kffffffffffffffffffffffffsssk.....",
+    "...........................kfffffffffffffffffffffffsssk.....",
+    "...........................kfffffffffffffffffffffffskssk....",
+    "....................k......kfffffffffffffffffffffffskssk....",
+    "...................kgkkkkk..kfffffffffffffffffffffsskssk....",
+    "...................kgRrrrkkkkffffffffffffffffffffsssskssk...",
+    "...................kgRrrrkffffffffffffffffffffffsssskkkk....",
+    "...................kgRrrrkffffffffffffffffffffsssssk........",
+    "...................kgRRrrkkkkkfffffffffffffffsssssk.........",
+    "...................kgkkkkk....kkkkffffffffffsssssk..........",
+    "....................k.........ktttkfffffffssssskk...........",
+    "...............................kttkfffffsssskkk.............",
+    "................................kkkffkkkkkkk................",
     ".................................kffk.......................",
-    "...............................kkkkkk.......................",
-    "...............................krrrrk.......................",
-    "..........................oooookrrrrkooooooo................",
-    "......................oooooooookrrrRkooooooooooo............",
-    "....................oooooooooookRRRRkooooooooooooo..........",
-    "....................ooooooooookggggggkoooooooooooo..........",
-    "......................oooooooookkkkkkooooooooooo............",
-    "..........................oooooooooooooooooo................",
+    "................................kffk........................",
+    "..............................kkkkkk........................",
+    "..............................krrrrk........................",
+    ".........................oooookrrrrkooooooo.................",
+    ".....................oooooooookrrrRkooooooooooo.............",
+    "...................oooooooooookRRRRkooooooooooooo...........",
+    "...................ooooooooookggggggkoooooooooooo...........",
+    ".....................oooooooookkkkkkooooooooooo.............",
+    ".........................oooooooooooooooooo.................",
     "............................................................",
 };
 
