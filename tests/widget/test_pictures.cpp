@@ -554,10 +554,9 @@ TEST(Pictures, BackViewLegsRunIntoHerBody)
 // On her feet she stands on two short legs, the same in every pose and in the
 // help window: over each boot a strip of fur two pixels wide, walled by one
 // black pixel on each side with the ground beyond, for two rows before it
-// joins her body. Winding up she stands on one of them, bent at the knee (the
-// strip steps over by a pixel, and is followed across the step). A boot
-// sitting straight on the body, a leg a pixel fatter or a row longer than in
-// the other poses shows up here.
+// joins her body. Winding up she crouches on her one skate, and a single row
+// of it shows. A boot sitting straight on the body, a leg a pixel fatter or a
+// row longer than in the other poses shows up here.
 TEST(Pictures, EveryBootStandsOnALegOfTheSameSize)
 {
     const QRgb boot = qRgb(230, 0, 0), black = qRgb(0, 0, 0);
@@ -605,7 +604,7 @@ TEST(Pictures, EveryBootStandsOnALegOfTheSameSize)
                 EXPECT_EQ(x1 - x0 + 1, 2) << "leg width over the boot at " << a << ".." << b << ", row " << y;
                 ++rows;
             }
-            EXPECT_EQ(rows, 2) << "leg over the boot at " << a << ".." << b;
+            EXPECT_EQ(rows, windUp ? 1 : 2) << "leg over the boot at " << a << ".." << b;
         }
         EXPECT_EQ(boots, windUp ? 1 : 2);
     }

@@ -91,25 +91,22 @@ const Grid Standing = {
     "............................................................",
 };
 
-// Winding up for a stroke to the left, 60 x 45: crouched on the left skate
-// and tipped some 15 degrees to the left. She has sunk down onto it: her body
-// is squashed, a good deal shorter and a little wider than when standing,
-// with her seat just over the boot, and the standing leg is bent, its two
-// rows of fur stepping over by a pixel at the knee. The right foot is lifted
-// out of sight behind her and the tail is tucked up into her seat, small, so
-// nothing pale hangs beside the one leg. The standing pose's ears sit on the
-// tipped head, a pixel further left than her seat, each standing two rows
-// clear of the head line beside it with a step in under it; the head's top
-// climbs between them in runs of 3, 4, 6, lengthening toward the right ear, a
-// tipped dome. The right arm is raised out for balance, an outlined stub like
-// the standing pose's arms (two pixels wide, four tall, shaded as the side it
-// is on) held well below the ear; the left arm hangs low against her side
-// with a seam. Her blade stands on the standing pose's row, so she does not
-// hop as the pose changes. She keeps within 32 columns so the help window
-// shows this very drawing, cut to the figure.
+// Winding up for a stroke to the left, 60 x 45: crouched and tipped some 15
+// degrees to the left, her weight over the left skate. She has sunk onto it:
+// the body sits a row lower and wider than when standing, so only one row of
+// fur leg shows above the boot, and that leg slants up toward the lean so leg
+// and body make one line. The right foot is lifted out of sight behind her
+// and the tail is tucked up into her bottom, small, so nothing pale hangs
+// beside the one leg. The standing pose's ears sit on the tipped head with
+// the same pinch under each; the head's top climbs between them in runs that
+// lengthen toward the right ear, a tipped dome. The right arm is swung out and
+// up for balance, a rounded stub lit on top and shaded underneath, set well
+// below the ear so it is not taken for a third one; the left arm hangs low
+// against her side with a seam, as in the standing pose. Her blade stands on
+// the standing pose's row, so she does not hop as the pose changes. She keeps
+// within 32 columns so the help window shows this very drawing, cut to the
+// figure.
 const Grid WindUp = {
-    "............................................................",
-    "............................................................",
     "............................................................",
     "............................................................",
     "............................................................",
@@ -120,28 +117,30 @@ const Grid WindUp = {
     "............................................................",
     "..................................kkkk......................",
     ".................................kffffk.....................",
-    "...............kkkk........kkkkkkffffffk....................",
-    "..............kffffk...kkkkffffffffffffk....................",
-    ".............kffffffkkkffffffffffffffffk....................",
-    ".............kffffffffffffffffffffffffk.....................",
-    ".............kffffffffffffffffffffffffsk....................",
-    "..............kfffffffffffffffffffffffssk.kk................",
-    "..............kfffffffffffffffffffffffssskssk...............",
-    "..............kfffffffffffffffffffffffssskssk...............",
-    "..............kfffffffffffffffffffffffssskssk...............",
-    "..............kfffffffffffffffffffffffssskssk...............",
-    "..............kfffffffffffffffffffffffssskkk................",
-    "..............kfffffffffffffffffffffffsssssk................",
-    ".............kffkfffffffffffffffffffffssssssk...............",
-    ".............kffkfffffffffffffffffffffssssssk...............",
-    ".............kffkffffffffffffffffffffsssssssk...............",
-    "..............kffkfffffffffffffffffffsssssssk...............",
-    "...............kkkffffffffffffffffffsssssssk................",
-    "..................kffffffffffffffffsssssssk.................",
-    "...................kffffffffffffffsssssssk..................",
-    "....................kkkfffffkttkksssssskk...................",
-    ".......................kkkkffkkkkkkkkkk.....................",
-    "..........................kffk..............................",
+    ".................................kfffffk....................",
+    "..............................kkkffffffk....................",
+    "...........................kkkffffffffk.....................",
+    "...............kkkk.....kkkfffffffffffk.....................",
+    "..............kffffk..kkffffffffffffffsk....................",
+    ".............kffffffkkffffffffffffffffsk....................",
+    ".............kfffffffffffffffffffffffssk..kk................",
+    "..............kffffffffffffffffffffffsskkkffk...............",
+    "..............kffffffffffffffffffffffsssffssk...............",
+    "..............kfffffffffffffffffffffffsssskk................",
+    "..............kffffffffffffffffffffffffsssk.................",
+    "..............kffffffffffffffffffffffffsssk.................",
+    "..............kffffffffffffffffffffffffssssk................",
+    "..............kffffffffffffffffffffffffssssk................",
+    ".............kffkffffffffffffffffffffffssssk................",
+    ".............kffkffffffffffffffffffffffssssk................",
+    ".............kffkffffffffffffffffffffffssssk................",
+    "..............kffkffffffffffffffffffffssssk.................",
+    "...............kkkffffffffffffffffffffssssk.................",
+    "..................kfffffffffffffffffsssssk..................",
+    "...................kfffffffffffffffsssssk...................",
+    "....................kkffffffffkkffsssskk....................",
+    "......................kkfffffkttksskkk......................",
+    "........................kkkffkkkkkk.........................",
     "...........................kffk.............................",
     "..........................kkkkkk............................",
     "..........................krrrrk............................",
