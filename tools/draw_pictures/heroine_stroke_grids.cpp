@@ -91,21 +91,22 @@ const Grid Standing = {
     "............................................................",
 };
 
-// Winding up for a stroke to the left, 60 x 45: crouched and tipped some 15
-// degrees to the left, her weight over the left skate. She has sunk onto it:
-// the body sits a row lower and wider than when standing, so only one row of
-// fur leg shows above the boot, and that leg slants up toward the lean so leg
-// and body make one line. The right foot is lifted out of sight behind her
-// and the tail is tucked up into her bottom, small, so nothing pale hangs
-// beside the one leg. The standing pose's ears sit on the tipped head with
-// the same pinch under each; the head's top climbs between them in runs that
-// lengthen toward the right ear, a tipped dome. The right arm is swung out and
-// up for balance, a rounded stub lit on top and shaded underneath, set well
-// below the ear so it is not taken for a third one; the left arm hangs low
-// against her side with a seam, as in the standing pose. Her blade stands on
-// the standing pose's row, so she does not hop as the pose changes. She keeps
-// within 32 columns so the help window shows this very drawing, cut to the
-// figure.
+// Winding up for a stroke to the left, 60 x 45: tipped some 15 degrees to the
+// left, her weight over the left skate. The lean runs through her whole body:
+// her left side steps in from the ear to the hip while her right side slants
+// out, and the lower outline rises on the right, over the lifted hip, so her
+// lowest point sits over the one boot; only one row of fur leg shows above
+// it, slanting with the lean. The right foot is lifted out of sight behind
+// her; the standing pose's tail hangs beside the leg's top. The standing
+// pose's ears sit on the tipped head; its top is a dome climbing from the
+// left ear in runs of 1, 1, 2, 2, 3 to a notch before the right ear, so each
+// ear stands as a round bump. The right arm is swung up for balance, a stub
+// three pixels thick, rounded at its tip and parted from her side by a seam,
+// in shade like the band it stands beside; the band follows her right side
+// in even steps. The left arm hangs low against her side, as when standing.
+// Her blade stands on the standing pose's row, so she does not hop as the
+// pose changes. She keeps within 33 columns so the help window shows this
+// very drawing, cut to the figure.
 const Grid WindUp = {
     "............................................................",
     "............................................................",
@@ -117,30 +118,30 @@ const Grid WindUp = {
     "............................................................",
     "..................................kkkk......................",
     ".................................kffffk.....................",
-    ".................................kfffffk....................",
-    "..............................kkkffffffk....................",
-    "...........................kkkffffffffk.....................",
-    "...............kkkk.....kkkfffffffffffk.....................",
-    "..............kffffk..kkffffffffffffffsk....................",
-    ".............kffffffkkffffffffffffffffsk....................",
-    ".............kfffffffffffffffffffffffssk..kk................",
-    "..............kffffffffffffffffffffffsskkkffk...............",
-    "..............kffffffffffffffffffffffsssffssk...............",
+    "............................kkk.kffffffk....................",
+    "..........................kkfffkfffffffk....................",
+    "........................kkfffffffffffffk....................",
+    "...............kkkk....kfffffffffffffffk..kk................",
+    "..............kffffk..kfffffffffffffffsk.kssk...............",
+    ".............kffffffkkffffffffffffffffssksssk...............",
+    ".............kffffffffffffffffffffffffssksssk...............",
+    ".............kffffffffffffffffffffffffssskssk...............",
     "..............kfffffffffffffffffffffffsssskk................",
-    "..............kffffffffffffffffffffffffsssk.................",
-    "..............kffffffffffffffffffffffffsssk.................",
+    "..............kfffffffffffffffffffffffssssk.................",
     "..............kffffffffffffffffffffffffssssk................",
-    "..............kffffffffffffffffffffffffssssk................",
-    ".............kffkffffffffffffffffffffffssssk................",
-    ".............kffkffffffffffffffffffffffssssk................",
-    ".............kffkffffffffffffffffffffffssssk................",
-    "..............kffkffffffffffffffffffffssssk.................",
-    "...............kkkffffffffffffffffffffssssk.................",
-    "..................kfffffffffffffffffsssssk..................",
-    "...................kfffffffffffffffsssssk...................",
-    "....................kkffffffffkkffsssskk....................",
-    "......................kkfffffkttksskkk......................",
-    "........................kkkffkkkkkk.........................",
+    "...............kfffffffffffffffffffffffssssk................",
+    "...............kfffffffffffffffffffffffssssk................",
+    "...............kfffffffffffffffffffffffsssssk...............",
+    "..............kffkffffffffffffffffffffffssssk...............",
+    "..............kffkffffffffffffffffffffffssssk...............",
+    "..............kffkffffffffffffffffffffffssssk...............",
+    "...............kffkffffffffffffffffffffsssssk...............",
+    "................kkkfffffffffffffffffffsssssk................",
+    "...................kffffffffffffffffssssssk.................",
+    "....................kfffffffffkkkksssssskk..................",
+    ".....................kkffffffkttttksskkk....................",
+    ".......................kkfffffkttkkkk.......................",
+    ".........................kkffkkkk...........................",
     "...........................kffk.............................",
     "..........................kkkkkk............................",
     "..........................krrrrk............................",
