@@ -105,7 +105,7 @@ const Grid Standing = {
 // in shade like the band it stands beside; the band follows her right side
 // in even steps. The left arm hangs low against her side, as when standing.
 // Her blade stands on the standing pose's row, so she does not hop as the
-// pose changes. She keeps within 33 columns so the help window shows this
+// pose changes. She keeps within 32 columns so the help window shows this
 // very drawing, cut to the figure.
 const Grid WindUp = {
     "............................................................",
