@@ -191,46 +191,46 @@ const QRgb IconPalette[16] = {
 
 // The icons, placed by hand (. stays transparent, as a desktop icon's ground
 // is): the heroine flat on her belly seen from the side, her head to the left
-// with its two round ears (the far one a row lower), an eye with its glint and
-// a blush under it, her long low body behind it, and from her rump her two
-// short, thick shins bent up with the broad red soles of her feet on top, each
-// sole wider than its shin and a gap of ground between the two feet. Under
-// her, a clear row above it, her pet name in red kana. Her fur, legs and rump
-// alike, is blue and white in one even checker (f), which at 1x mixes to the
-// light blue the sixteen colours lack; solid blue (b) lines the inside of her
-// outline, so the checker never touches it and, on a dark desktop where the
-// black edge disappears, her shape stays a clean blue line. Only the face
-// round the eye is solid, so the eye stands clear. No line runs inside her:
-// a notch in the outline parts her head from her near leg.
+// with its two round ears, an eye with its glint and the nose at the front,
+// her round body behind it, and at the right, where her knees rest, her two
+// legs raised in a V with the red soles of her feet turned up, each sole wider
+// than its ankle and a gap of ground between the two feet. Under her, a clear
+// row above it, her pet name in red kana. Her fur is blue and white in an even
+// checker (f), which at 1x mixes to the light blue the sixteen colours lack;
+// solid blue (b) lines the inside of her outline, so the checker never touches
+// it and, on a dark desktop where the black edge disappears, her shape stays
+// a clean blue line. The face round the eye is solid too, so the eye stands
+// clear, and so is the far leg, in shade behind the near one. A notch in the
+// outline and a dark crease (n) part her head from her back.
 const Grid LargeIcon = {
-    "................................",
     "..............kkkkkk............",
-    ".............krrrrrrk...kkkkkk..",
-    ".............krrrrrrk..krrrrrrk.",
-    "..kkk........krrrrrrk..krrrrrrk.",
-    ".kbpbk..kkk...kkkkkkk..krrrrrrk.",
-    ".kbpbk.kbpbk..kbbbbbk..kkkkkkk..",
-    ".kbbbbkbbpbk..kbfffbk..kbbbbbk..",
-    ".kbfffbfffbk..kbfffbk..kbfffbk..",
-    "kbfffffffffbk.kbffffbkkbffffbk..",
-    "kbffffffffffbkbffffffbbffffffbk.",
-    "kbfffffffffffbfffffffffffffffbk.",
-    "kbbbbbfffffffffffffffffffffffbk.",
-    "kbbkwbfffffffffffffffffffffffbk.",
-    "kbbkkbfffffffffffffffffffffffbk.",
-    "kbppbbffffffffffffffffffffffbk..",
-    "kbffffffffffffffffffffffffffbk..",
-    ".kbffffffffffffffffffffffffbk...",
-    "..kbbffffffffffffffffffffbbk....",
-    "...kkbbbbbbbbbbbbbbbbbbbbkk.....",
-    ".....kkkkkkkkkkkkkkkkkkkk.......",
+    ".............krrrrrrk....kkkkk..",
+    ".............krrrrrrk...krrrrrk.",
+    "..............kbffbk....krrrrrk.",
+    "..............kbffbk.....kbbbk..",
+    "...............kbffbk....kbbbk..",
+    "...kkk...kkk...kbffbk....kbbbk..",
+    "..kbbbk.kbbbk..kbffbk...kbbbk...",
+    "..kbpbk.kbpbk.kbkbffbk..kbbbk...",
+    ".kbbbbbkbbbbbknbkbffbk..kbbbk...",
+    ".kbbffbbbffffbnbkbffbkkkbbbbbk..",
+    "kbbffffffffffbnfkbffbkbbbbbbbk..",
+    "kbbbbbfffffffbffkbffbkbbbbbbbk..",
+    "kbbkwbbffffffffffbffbkbbbbbbbk..",
+    "kbbkkbbfffffffffffffbkbbbbbbbk..",
+    "kpbbbbbffffffffffffffkbbbbbbbk..",
+    ".kbbbbfffffffffffffffkbbbbbbk...",
+    ".kbbfffffffffffffffffbkbbbbk....",
+    "..kbbbffffffffffffffbbkkkkk.....",
+    "...kkbbbbbbbbbbbbbbbbk..........",
+    ".....kkkkkkkkkkkkkkkk...........",
     "................................",
     ".rrrrrrrr...............rr......",
     "......rrr..............rr.......",
     ".....rr.....rr........rr........",
     "....rr......rr........rr........",
     "...rr.......rr.......rr.rrr.....",
-    ".rrrrrrrrrrrrrr......rrrr.rr....",
+    ".rrrrrrrrrrrrrr......rrrrrrr....",
     ".rr..rr.....rr......rrr...rr....",
     ".rr.rr.....rr.......rr....rr.rr.",
     "..rrr.....rr.......rr......rrrr.",
@@ -241,36 +241,37 @@ const Grid LargeIcon = {
 // under the clear row: the letters are what must read at 1x, so they get the
 // height, their strokes joined side by side (not corner to corner) so that
 // they hold together, and two clear columns between the two letters. She is
-// the large icon's design brought down: two ears, the eye with its glint, her
-// back dipping behind the head and rising to the near leg, two-pixel shins
-// under three-pixel red soles, the near foot higher. Her outline has no slit
-// of ground in it, which at this size shows as a crack; the checker fills her
-// back between the solid top row and the solid belly.
+// the large icon's design brought down: two ears, the eye with its glint, the
+// nose, the notch and crease behind her head, and her feet raised at the
+// right, the near one higher, each red sole on a one-pixel ankle. Only her back
+// under the near leg is thick enough for the checker to keep off her outline,
+// so the fur is dithered there and solid blue elsewhere.
 const Grid SmallIcon = {
-    ".........kkk....",
-    ".kk.kk..krrrk...",
-    "kbbkbbkkkbbkkkk.",
-    "kbbbbbbbbbbkrrrk",
-    "kbkwfffffffffbbk",
-    "kbkkffffffffffbk",
+    "........kkk.....",
+    ".kk.kk.krrrk....",
+    "kbbkbbk.kbk.kkk.",
+    "kbbbbbk.kbkkrrrk",
+    "kbkwbbnkbfbkkbk.",
+    "kpkkbbnbfffbbbbk",
     ".kbbbbbbbbbbbbk.",
     "..kkkkkkkkkkkk..",
     "................",
     "rrrr.......rr...",
     "...r.......r....",
-    "..r..r....rr....",
-    "..r..r....r.rr..",
+    "..rr.r....rr....",
+    ".rr..r....r.rr..",
     "rrrrrrr..rrr..r.",
-    "r.r.r....r....rr",
-    ".rr.r....r....r.",
+    "r.r..r...r....rr",
+    ".rr.rr...r....r.",
 };
 
 const Legend IconInk = {
     {'k', IconPalette[0]},   // edge, eye
     {'f', Fur},              // fur, dithered blue and white (a stand-in while painting)
-    {'b', IconPalette[12]},  // fur, solid: her rim, the face, the ears
+    {'b', IconPalette[12]},  // fur, solid: her rim, the face, the far leg
+    {'n', IconPalette[4]},   // the crease behind her head
     {'w', IconPalette[15]},  // the eye's glint
-    {'p', IconPalette[13]},  // blush, inner ear
+    {'p', IconPalette[13]},  // nose, inner ear
     {'r', IconPalette[9]},   // soles, caption
 };
 
