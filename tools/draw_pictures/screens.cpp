@@ -190,47 +190,48 @@ const QRgb IconPalette[16] = {
     qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
 
 // The icons, placed by hand (. stays transparent, as a desktop icon's ground
-// is): the heroine flat on her belly seen from the side, her head to the left
-// with its two round ears, an eye with its glint and the nose at the front,
-// her round body behind it, and at the right, where her knees rest, her two
-// legs raised in a V with the red soles of her feet turned up, each sole wider
-// than its ankle and a gap of ground between the two feet. Under her, a clear
-// row above it, her pet name in red kana. Her fur is blue and white in an even
-// checker (f), which at 1x mixes to the light blue the sixteen colours lack;
-// solid blue (b) lines the inside of her outline, so the checker never touches
-// it and, on a dark desktop where the black edge disappears, her shape stays
-// a clean blue line. The face round the eye is solid too, so the eye stands
-// clear, and so is the far leg, in shade behind the near one. A notch in the
-// outline and a dark crease (n) part her head from her back.
+// is): the heroine flat on her belly seen from the side, a round ball of a
+// body whose belly steps up at both ends, her round head to the left with its
+// two ears, an eye with its glint and a blush under it, and from her rump her
+// two legs kicked up behind her in a V, the near one leaning forward, the far
+// one back, each a limb as thick as the other and each ending in a red sole
+// wider than its ankle, turned up, with a gap of ground between the feet.
+// Under her, a clear row above it, her pet name in red kana. Her fur, legs
+// alike, is blue and white in one even checker (f), which at 1x mixes to the
+// light blue the sixteen colours lack. The checker runs out to her edge, so
+// on a dark desktop where the black outline disappears its white dots still
+// trace her shape; only where a white dot would touch the outline does the
+// pixel stay solid blue (b). The face round the eye is solid, so the eye
+// stands clear, and the face meets the fur along one smooth curve.
 const Grid LargeIcon = {
-    "..............kkkkkk............",
-    ".............krrrrrrk....kkkkk..",
-    ".............krrrrrrk...krrrrrk.",
-    "..............kbffbk....krrrrrk.",
-    "..............kbffbk.....kbbbk..",
-    "...............kbffbk....kbbbk..",
-    "...kkk...kkk...kbffbk....kbbbk..",
-    "..kbbbk.kbbbk..kbffbk...kbbbk...",
-    "..kbpbk.kbpbk.kbkbffbk..kbbbk...",
-    ".kbbbbbkbbbbbknbkbffbk..kbbbk...",
-    ".kbbffbbbffffbnbkbffbkkkbbbbbk..",
-    "kbbffffffffffbnfkbffbkbbbbbbbk..",
-    "kbbbbbfffffffbffkbffbkbbbbbbbk..",
-    "kbbkwbbffffffffffbffbkbbbbbbbk..",
-    "kbbkkbbfffffffffffffbkbbbbbbbk..",
-    "kpbbbbbffffffffffffffkbbbbbbbk..",
-    ".kbbbbfffffffffffffffkbbbbbbk...",
-    ".kbbfffffffffffffffffbkbbbbk....",
-    "..kbbbffffffffffffffbbkkkkk.....",
-    "...kkbbbbbbbbbbbbbbbbk..........",
-    ".....kkkkkkkkkkkkkkkk...........",
+    ".............kkkkkk......kkkkkk.",
+    "............krrrrrrk....krrrrrrk",
+    "............krrrrrrk....krrrrrrk",
+    "............krrrrrrk....krrrrrrk",
+    "..kkk...kkk..kfffbk......kfffbk.",
+    ".kbpbk.kbpbk.kbfffk......kbfffk.",
+    ".kbpbk.kbpbk..kbfffk....kbfffk..",
+    ".kbbbkkkbbbk..kfffbk....kfffbk..",
+    ".kfffbfbfffbk..kfffbk..kfffbk...",
+    "kbbbffffffffbkkkbfffk..kbfffk...",
+    "kbbbbbfffffffbfbfffffkkbfffffk..",
+    "kbbbbbbfffffffffffffffbfffffffk.",
+    "kbbbkwbbfffffffffffffffffffffbk.",
+    "kbbbkkbbffffffffffffffffffffffk.",
+    "kbbbbbbbfffffffffffffffffffffbk.",
+    "kbppbbbfffffffffffffffffffffbk..",
+    "kbbbbbfffffffffffffffffffffbk...",
+    ".kbbbfffffffffffffffffffffbk....",
+    "..kbfffffffffffffffffffbfkk.....",
+    "...kkfbfbfbfbfbfbfbfbfkkk.......",
+    ".....kkkkkkkkkkkkkkkkk..........",
     "................................",
     ".rrrrrrrr...............rr......",
-    "......rrr..............rr.......",
+    ".rrrrrrr...............rr.......",
     ".....rr.....rr........rr........",
     "....rr......rr........rr........",
     "...rr.......rr.......rr.rrr.....",
-    ".rrrrrrrrrrrrrr......rrrrrrr....",
+    ".rrrrrrrrrrrrrr......rrrr.rr....",
     ".rr..rr.....rr......rrr...rr....",
     ".rr.rr.....rr.......rr....rr.rr.",
     "..rrr.....rr.......rr......rrrr.",
