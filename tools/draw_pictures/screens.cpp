@@ -243,18 +243,16 @@ const Grid LargeIcon = {
 // height, their strokes joined side by side (not corner to corner) so that
 // they hold together, and two clear columns between the two letters. She is
 // the large icon's design brought down: two ears, the eye with its glint, the
-// nose, the notch and crease behind her head, and her feet raised at the
-// right, the near one higher, each red sole on a one-pixel ankle. Only her back
-// under the near leg is thick enough for the checker to keep off her outline,
-// so the fur is dithered there and solid blue elsewhere.
+// blush, the checker across her back, and her two-pixel legs raised at the
+// right, the near foot higher, each red sole a pixel wider than its leg.
 const Grid SmallIcon = {
     "........kkk.....",
     ".kk.kk.krrrk....",
-    "kbbkbbk.kbk.kkk.",
-    "kbbbbbk.kbkkrrrk",
-    "kbkwbbnkbfbkkbk.",
-    "kpkkbbnbfffbbbbk",
-    ".kbbbbbbbbbbbbk.",
+    "kbbkbbkkkbfkkkk.",
+    "kbbbbbbkkffkrrrk",
+    "kbkwbbbbffffkffk",
+    "kbkkbffffffffbbk",
+    ".kbppbbbbbbbbbk.",
     "..kkkkkkkkkkkk..",
     "................",
     "rrrr.......rr...",
@@ -262,17 +260,16 @@ const Grid SmallIcon = {
     "..rr.r....rr....",
     ".rr..r....r.rr..",
     "rrrrrrr..rrr..r.",
-    "r.r..r...r....rr",
-    ".rr.rr...r....r.",
+    "r.r.r....r....rr",
+    ".rr.r....r....r.",
 };
 
 const Legend IconInk = {
     {'k', IconPalette[0]},   // edge, eye
     {'f', Fur},              // fur, dithered blue and white (a stand-in while painting)
-    {'b', IconPalette[12]},  // fur, solid: her rim, the face, the far leg
-    {'n', IconPalette[4]},   // the crease behind her head
+    {'b', IconPalette[12]},  // fur, solid: the face, the ears, where a white would touch her edge
     {'w', IconPalette[15]},  // the eye's glint
-    {'p', IconPalette[13]},  // nose, inner ear
+    {'p', IconPalette[13]},  // blush, inner ear
     {'r', IconPalette[9]},   // soles, caption
 };
 
