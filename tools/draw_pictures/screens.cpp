@@ -213,7 +213,7 @@ const Grid LargeIcon = {
     ".kbpbk.kbpbk..kbfffk....kbfffk..",
     ".kbbbkkkbbbk..kfffbk....kfffbk..",
     ".kfffbfbfffbk..kfffbk..kfffbk...",
-    "kbbbffffffffbkkkbfffk..kbfffk...",
+    ".kbbffffffffbkkkbfffk..kbfffk...",
     "kbbbbbfffffffbfbfffffkkbfffffk..",
     "kbbbbbbfffffffffffffffbfffffffk.",
     "kbbbkwbbfffffffffffffffffffffbk.",
