@@ -190,43 +190,44 @@ const QRgb IconPalette[16] = {
     qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
 
 // The icons, placed by hand (. stays transparent, as a desktop icon's ground
-// is): the heroine flat on her belly seen from the side, her head to the left
-// with its two round ears (the far one a row lower), an eye with its glint and
-// a blush under it, her long low body behind it, and from her rump her two
-// short, thick shins bent up with the broad red soles of her feet on top, each
-// sole wider than its shin and a gap of ground between the two feet. Under
-// her, a clear row above it, her pet name in red kana. Her fur, legs and rump
+// is): the heroine flat on her belly seen from the side, a round ball of a
+// body whose belly steps up at both ends, her round head to the left with its
+// two ears, an eye with its glint and a blush under it, and from her rump her
+// two legs kicked up behind her in a V, the near one leaning forward, the far
+// one back, each a limb as thick as the other and each ending in a red sole
+// wider than its ankle, turned up, with a gap of ground between the feet.
+// Under her, a clear row above it, her pet name in red kana. Her fur, legs
 // alike, is blue and white in one even checker (f), which at 1x mixes to the
-// light blue the sixteen colours lack; solid blue (b) lines the inside of her
-// outline, so the checker never touches it and, on a dark desktop where the
-// black edge disappears, her shape stays a clean blue line. Only the face
-// round the eye is solid, so the eye stands clear. No line runs inside her:
-// a notch in the outline parts her head from her near leg.
+// light blue the sixteen colours lack. The checker runs out to her edge, so
+// on a dark desktop where the black outline disappears its white dots still
+// trace her shape; only where a white dot would touch the outline does the
+// pixel stay solid blue (b). The face round the eye is solid, so the eye
+// stands clear, and the face meets the fur along one smooth curve.
 const Grid LargeIcon = {
-    "................................",
-    "..............kkkkkk............",
-    ".............krrrrrrk...kkkkkk..",
-    ".............krrrrrrk..krrrrrrk.",
-    "..kkk........krrrrrrk..krrrrrrk.",
-    ".kbpbk..kkk...kkkkkkk..krrrrrrk.",
-    ".kbpbk.kbpbk..kbbbbbk..kkkkkkk..",
-    ".kbbbbkbbpbk..kbfffbk..kbbbbbk..",
-    ".kbfffbfffbk..kbfffbk..kbfffbk..",
-    "kbfffffffffbk.kbffffbkkbffffbk..",
-    "kbffffffffffbkbffffffbbffffffbk.",
-    "kbfffffffffffbfffffffffffffffbk.",
-    "kbbbbbfffffffffffffffffffffffbk.",
-    "kbbkwbfffffffffffffffffffffffbk.",
-    "kbbkkbfffffffffffffffffffffffbk.",
-    "kbppbbffffffffffffffffffffffbk..",
-    "kbffffffffffffffffffffffffffbk..",
-    ".kbffffffffffffffffffffffffbk...",
-    "..kbbffffffffffffffffffffbbk....",
-    "...kkbbbbbbbbbbbbbbbbbbbbkk.....",
-    ".....kkkkkkkkkkkkkkkkkkkk.......",
+    ".............kkkkkk......kkkkkk.",
+    "............krrrrrrk....krrrrrrk",
+    "............krrrrrrk....krrrrrrk",
+    "............krrrrrrk....krrrrrrk",
+    "..kkk...kkk..kfffbk......kfffbk.",
+    ".kbpbk.kbpbk.kbfffk......kbfffk.",
+    ".kbpbk.kbpbk..kbfffk....kbfffk..",
+    ".kbbbkkkbbbk..kfffbk....kfffbk..",
+    ".kfffbfbfffbk..kfffbk..kfffbk...",
+    ".kbbffffffffbkkkbfffk..kbfffk...",
+    "kbbbbbfffffffbfbfffffkkbfffffk..",
+    "kbbbbbbfffffffffffffffbfffffffk.",
+    "kbbbkwbbfffffffffffffffffffffbk.",
+    "kbbbkkbbffffffffffffffffffffffk.",
+    "kbbbbbbbfffffffffffffffffffffbk.",
+    "kbppbbbfffffffffffffffffffffbk..",
+    "kbbbbbfffffffffffffffffffffbk...",
+    ".kbbbfffffffffffffffffffffbk....",
+    "..kbfffffffffffffffffffbfkk.....",
+    "...kkfbfbfbfbfbfbfbfbfkkk.......",
+    ".....kkkkkkkkkkkkkkkkk..........",
     "................................",
     ".rrrrrrrr...............rr......",
-    "......rrr..............rr.......",
+    ".rrrrrrr...............rr.......",
     ".....rr.....rr........rr........",
     "....rr......rr........rr........",
     "...rr.......rr.......rr.rrr.....",
@@ -241,25 +242,23 @@ const Grid LargeIcon = {
 // under the clear row: the letters are what must read at 1x, so they get the
 // height, their strokes joined side by side (not corner to corner) so that
 // they hold together, and two clear columns between the two letters. She is
-// the large icon's design brought down: two ears, the eye with its glint, her
-// back dipping behind the head and rising to the near leg, two-pixel shins
-// under three-pixel red soles, the near foot higher. Her outline has no slit
-// of ground in it, which at this size shows as a crack; the checker fills her
-// back between the solid top row and the solid belly.
+// the large icon's design brought down: two ears, the eye with its glint, the
+// blush, the checker across her back, and her two-pixel legs raised at the
+// right, the near foot higher, each red sole a pixel wider than its leg.
 const Grid SmallIcon = {
-    ".........kkk....",
-    ".kk.kk..krrrk...",
-    "kbbkbbkkkbbkkkk.",
-    "kbbbbbbbbbbkrrrk",
-    "kbkwfffffffffbbk",
-    "kbkkffffffffffbk",
-    ".kbbbbbbbbbbbbk.",
+    "........kkk.....",
+    ".kk.kk.krrrk....",
+    "kbbkbbkkkbfkkkk.",
+    "kbbbbbbkkffkrrrk",
+    "kbkwbbbbffffkffk",
+    "kbkkbffffffffbbk",
+    ".kbppbbbbbbbbbk.",
     "..kkkkkkkkkkkk..",
     "................",
     "rrrr.......rr...",
     "...r.......r....",
-    "..r..r....rr....",
-    "..r..r....r.rr..",
+    "..rr.r....rr....",
+    ".rr..r....r.rr..",
     "rrrrrrr..rrr..r.",
     "r.r.r....r....rr",
     ".rr.r....r....r.",
@@ -268,7 +267,7 @@ const Grid SmallIcon = {
 const Legend IconInk = {
     {'k', IconPalette[0]},   // edge, eye
     {'f', Fur},              // fur, dithered blue and white (a stand-in while painting)
-    {'b', IconPalette[12]},  // fur, solid: her rim, the face, the ears
+    {'b', IconPalette[12]},  // fur, solid: the face, the ears, where a white would touch her edge
     {'w', IconPalette[15]},  // the eye's glint
     {'p', IconPalette[13]},  // blush, inner ear
     {'r', IconPalette[9]},   // soles, caption
