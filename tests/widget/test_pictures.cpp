@@ -245,17 +245,21 @@ TEST(Pictures, IconsAreTransparentAtTheirCorners)
     }
 }
 
+// Where each icon's red caption begins; the rows above it hold her figure.
+// The large icon has the room to keep its letters a pixel off every edge.
+const struct IconLayout {
+    const char* name;
+    int captionTop;
+    int captionMargin;
+} IconLayouts[] = {{"icon_16", 9, 0}, {"icon_32", 22, 1}};
+
 // An icon's figure is closed by its outline: the transparent ground, flooded
 // in from outside the picture, meets only the black edge, never fur or a foot
-// left open. (Rows from figureRows on hold the red caption.)
+// left open. (Rows from captionTop on hold the red caption.)
 TEST(Pictures, IconOutlineIsClosed)
 {
-    const struct {
-        const char* name;
-        int figureRows;
-    } icons[] = {{"icon_16", 9}, {"icon_32", 22}};
     const QRgb edge = qRgb(0, 0, 0);
-    for (const auto& icon : icons) {
+    for (const auto& icon : IconLayouts) {
         SCOPED_TRACE(icon.name);
         const QImage img = Load(QString::fromLatin1(icon.name)).convertToFormat(QImage::Format_ARGB32);
         ASSERT_FALSE(img.isNull());
@@ -276,7 +280,7 @@ TEST(Pictures, IconOutlineIsClosed)
                 const bool inside = q.x() >= 0 && q.y() >= 0 && q.x() < w && q.y() < h;
                 if (!inside || qAlpha(img.pixel(q)) == 0) {
                     todo.push_back(q);
-                } else if (q.y() < icon.figureRows) {
+                } else if (q.y() < icon.captionTop) {
                     const QRgb c = img.pixel(q);
                     EXPECT_EQ(c, edge)
                         << "ground meets " << std::hex << c << std::dec << " at " << q.x() << "," << q.y();
@@ -292,12 +296,8 @@ TEST(Pictures, IconOutlineIsClosed)
 // never two side by side, or it clumps into white patches.
 TEST(Pictures, IconDitherKeepsOffHerEdgeAndNeverClumps)
 {
-    const struct {
-        const char* name;
-        int figureRows;
-    } icons[] = {{"icon_16", 9}, {"icon_32", 22}};
     const QRgb edge = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
-    for (const auto& icon : icons) {
+    for (const auto& icon : IconLayouts) {
         SCOPED_TRACE(icon.name);
         const QImage img = Load(QString::fromLatin1(icon.name)).convertToFormat(QImage::Format_ARGB32);
         ASSERT_FALSE(img.isNull());
@@ -310,7 +310,7 @@ TEST(Pictures, IconDitherKeepsOffHerEdgeAndNeverClumps)
                     if (ground(p + QPoint(dx, dy))) return true;
             return false;
         };
-        for (int y = 0; y < icon.figureRows; ++y)
+        for (int y = 0; y < icon.captionTop; ++y)
             for (int x = 0; x < img.width(); ++x) {
                 const QPoint p(x, y);
                 if (!is(p, white)) continue;
@@ -327,11 +327,7 @@ TEST(Pictures, IconDitherKeepsOffHerEdgeAndNeverClumps)
 // corner to corner as a row of them.
 TEST(Pictures, IconCaptionStrokesJoinAlongTheirEdges)
 {
-    const struct {
-        const char* name;
-        int captionTop;
-    } icons[] = {{"icon_16", 9}, {"icon_32", 22}};
-    for (const auto& icon : icons) {
+    for (const auto& icon : IconLayouts) {
         SCOPED_TRACE(icon.name);
         const QImage img = Load(QString::fromLatin1(icon.name)).convertToFormat(QImage::Format_ARGB32);
         ASSERT_FALSE(img.isNull());
@@ -354,11 +350,7 @@ TEST(Pictures, IconCaptionStrokesJoinAlongTheirEdges)
 // letter resting on her reads as part of the figure.
 TEST(Pictures, IconCaptionStandsClearOfHer)
 {
-    const struct {
-        const char* name;
-        int captionTop;
-    } icons[] = {{"icon_16", 9}, {"icon_32", 22}};
-    for (const auto& icon : icons) {
+    for (const auto& icon : IconLayouts) {
         SCOPED_TRACE(icon.name);
         const QImage img = Load(QString::fromLatin1(icon.name)).convertToFormat(QImage::Format_ARGB32);
         ASSERT_FALSE(img.isNull());
@@ -373,12 +365,7 @@ TEST(Pictures, IconCaptionStandsClearOfHer)
 // desktop's own frame or the next icon would seem to touch them.
 TEST(Pictures, IconCaptionLettersStandApartAndOffTheEdge)
 {
-    const struct {
-        const char* name;
-        int captionTop;
-        int margin;
-    } icons[] = {{"icon_16", 9, 0}, {"icon_32", 22, 1}};
-    for (const auto& icon : icons) {
+    for (const auto& icon : IconLayouts) {
         SCOPED_TRACE(icon.name);
         const QImage img = Load(QString::fromLatin1(icon.name)).convertToFormat(QImage::Format_ARGB32);
         ASSERT_FALSE(img.isNull());
@@ -388,7 +375,7 @@ TEST(Pictures, IconCaptionLettersStandApartAndOffTheEdge)
             for (int x = 0; x < w; ++x)
                 if (qAlpha(img.pixel(x, y))) {
                     drawn[size_t(x)] = true;
-                    EXPECT_TRUE(x >= icon.margin && x < w - icon.margin && y < h - icon.margin)
+                    EXPECT_TRUE(x >= icon.captionMargin && x < w - icon.captionMargin && y < h - icon.captionMargin)
                         << "a letter at the edge at " << x << "," << y;
                 }
         // the widest run of clear columns between the first and the last drawn one
