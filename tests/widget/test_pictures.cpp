@@ -538,6 +538,73 @@ TEST(Pictures, BackViewLegsRunIntoHerBody)
     }
 }
 
+// Her back views and their cuts in the help window.
+const char* const BackViews[] = {"Pic_Idol",       "Pic_Left1",      "Pic_Right1",    "Pic_Left2",
+                                 "Pic_Right2",     "Form4_Picture2", "Form4_Picture3", "Form4_Picture4"};
+
+bool IsFurTone(QRgb c)
+{
+    c |= 0xff000000u;
+    return c == qRgb(128, 128, 255) || c == qRgb(108, 108, 255) || c == qRgb(80, 80, 210);
+}
+
+// From behind, ears, arms and legs grow out of her body: all her fur is one
+// four-connected piece. A limb walled off by outline (or by a pixel of ice at
+// its root) reads at 1x as a separate lump stuck beside her.
+TEST(Pictures, BackViewFurIsOnePiece)
+{
+    for (const char* name : BackViews) {
+        SCOPED_TRACE(name);
+        const QImage img = Load(QString::fromLatin1(name)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(img.isNull());
+        std::vector<char> seen(size_t(img.width() * img.height()), 0);
+        int pieces = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                if (!IsFurTone(img.pixel(x, y)) || seen[size_t(y * img.width() + x)]) continue;
+                if (++pieces > 1) ADD_FAILURE() << "fur cut off from her at " << x << "," << y;
+                std::vector<QPoint> todo = {{x, y}};
+                seen[size_t(y * img.width() + x)] = 1;
+                while (!todo.empty()) {
+                    const QPoint p = todo.back();
+                    todo.pop_back();
+                    for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                        const QPoint q = p + d;
+                        if (!img.rect().contains(q) || !IsFurTone(img.pixel(q)) ||
+                            seen[size_t(q.y() * img.width() + q.x())])
+                            continue;
+                        seen[size_t(q.y() * img.width() + q.x())] = 1;
+                        todo.push_back(q);
+                    }
+                }
+            }
+        EXPECT_GT(pieces, 0);
+    }
+}
+
+// Her fur colours lie in patches: every fur or shade pixel shares an edge
+// with another of its own colour. A pixel that touches its colour only at
+// corners is a speck, and a two-colour limb drawn corner to corner becomes a
+// checker that flickers at 1x.
+TEST(Pictures, BackViewFurColoursHaveNoSpecks)
+{
+    for (const char* name : BackViews) {
+        SCOPED_TRACE(name);
+        const QImage img = Load(QString::fromLatin1(name)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(img.isNull());
+        auto at = [&](QPoint p) { return img.rect().contains(p) ? img.pixel(p) | 0xff000000u : 0u; };
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QPoint p(x, y);
+                if (!IsFurTone(at(p))) continue;
+                bool joined = false;
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+                    joined = joined || at(p + d) == at(p);
+                EXPECT_TRUE(joined) << "lone fur colour at " << x << "," << y;
+            }
+    }
+}
+
 // On her feet she stands on two short legs, the same in every pose and in the
 // help window: over each boot a strip of fur two pixels wide, walled by one
 // black pixel on each side with the ground beyond, for two rows before it

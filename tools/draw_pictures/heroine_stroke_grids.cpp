@@ -101,9 +101,11 @@ const Grid Standing = {
 // pose's ears sit on the tipped head; its top is a dome climbing from the
 // left ear in runs of 1, 1, 2, 2, 3 to a notch before the right ear, so each
 // ear stands as a round bump. The right arm is swung up for balance, a stub
-// three pixels thick, rounded at its tip and parted from her side by a seam,
-// in shade like the band it stands beside; the band follows her right side
-// in even steps. The left arm hangs low against her side, as when standing.
+// three pixels thick, rounded at its tip and grown out of her side: lit fur on
+// top, shade along its underside and tip, and only a pixel of crease under it,
+// so it reads as an arm and not a lump beside her; the band follows her right
+// side in even steps. The left arm hangs low against her side, as when
+// standing.
 // Her blade stands on the standing pose's row, so she does not hop as the
 // pose changes. She keeps within 32 columns so the help window shows this
 // very drawing, cut to the figure.
@@ -124,9 +126,9 @@ const Grid WindUp = {
     "...............kkkk....kfffffffffffffffk....................",
     "..............kffffk..kfffffffffffffffsk....................",
     ".............kffffffkkffffffffffffffffsk..kk................",
-    ".............kffffffffffffffffffffffffsk.kssk...............",
-    ".............kffffffffffffffffffffffffssksssk...............",
-    "..............kfffffffffffffffffffffffssksssk...............",
+    ".............kffffffffffffffffffffffffskkkffk...............",
+    ".............kffffffffffffffffffffffffssfffsk...............",
+    "..............kfffffffffffffffffffffffssffssk...............",
     "..............kfffffffffffffffffffffffssskssk...............",
     "..............kfffffffffffffffffffffffsssskk................",
     "...............kffffffffffffffffffffffssssk.................",
@@ -164,9 +166,11 @@ const Grid WindUp = {
 // cap each (a flat top of four, its left side rising straight, its right
 // side in steps), stand three rows above the top line beside their base; the
 // line climbs between them in even runs, dipping into a notch at each. The
-// right arm is held up and out for balance, in shade like the side it is on;
-// the left one hangs low, clear of the hip; the right side of her seat curves
-// in before the trailing leg leaves it. She is kept narrow (35 columns with
+// right arm is held up and out for balance, grown out of her side, lit fur on
+// top and shade below, its tip two rows tall; the left one hangs low, clear of
+// the hip; the right side of her seat curves in before the trailing leg leaves
+// it. The trailing leg is fur of one colour: two colours on a diagonal this
+// thin meet only at corners and flicker. She is kept narrow (35 columns with
 // her shadow) so the help window's cut of her leaves room for the speed lines.
 const Grid Glide = {
     "............................................................",
@@ -182,11 +186,11 @@ const Grid Glide = {
     ".......kfffffffkkfffffffffffffffk...........................",
     "......kfffffffffffffffffffffffffsk..........................",
     "......kfffffffffffffffffffffffffsk..........................",
-    "......kffffffffffffffffffffffffffsk.........................",
-    "......kfffffffffffffffffffffffffffsk........................",
-    ".......kffffffffffffffffffffffffffssk.kk....................",
-    ".......kffffffffffffffffffffffffffsskkssk...................",
-    ".......kffffffffffffffffffffffffffsskssk....................",
+    "......kfffffffffffffffffffffffffssk.........................",
+    "......kffffffffffffffffffffffffffssk........................",
+    ".......kffffffffffffffffffffffffffsskkkk....................",
+    ".......kffffffffffffffffffffffffffssffffk...................",
+    ".......kffffffffffffffffffffffffffssffssk...................",
     ".......kffffffffffffffffffffffffffsskssk....................",
     ".......kffffffffffffffffffffffffffssskk.....................",
     ".......kffffffffffffffffffffffffffsssk......................",
@@ -201,9 +205,9 @@ const Grid Glide = {
     "..........kfffffffffffffffffsssssk..........................",
     "...........kfffffffffffkkkksssssk...........................",
     "............kkffffffffkttttksssk............................",
-    "..............kkkffkkkkkttkkkkfsk...........................",
-    "................kffk....kk....kfsk..........................",
-    "................kffk...........kfsk.........................",
+    "..............kkkffkkkkkttkkkkffk...........................",
+    "................kffk....kk....kffk..........................",
+    "................kffk...........kffk.........................",
     "..............kkkkkk...........kkkkkk.......................",
     "..............krrrrk...........krrrrk.......................",
     "..............krrrrk...........krrrrk.......................",
