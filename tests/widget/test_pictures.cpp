@@ -462,6 +462,38 @@ TEST(Pictures, HeroineOutlineLeavesNoPinholes)
     }
 }
 
+// Lying with her face turned aside, her nose and blush sit inside the face: a
+// pink pixel against the black edge where the ice lies beyond shows at 1x as
+// a pink sliver of the outline, not as a nose.
+TEST(Pictures, LyingFaceKeepsItsPinkOffTheOutline)
+{
+    const QRgb ice = qRgb(240, 255, 255), shadow = qRgb(0, 64, 64), black = qRgb(0, 0, 0);
+    const QRgb pink = qRgb(255, 168, 196), blush = qRgb(255, 190, 220);
+    for (Holder h : {Holder::Pic_Left_d2, Holder::Pic_Left_d3}) {
+        SCOPED_TRACE(plomvik::HolderName(h).toStdString());
+        const QImage img = Load(plomvik::HolderName(h)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(img.isNull());
+        auto colour = [&](int x, int y) -> QRgb {
+            if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return ice;
+            return img.pixel(x, y) | 0xff000000u;
+        };
+        auto edge = [&](int x, int y) {
+            if (colour(x, y) != black) return false;
+            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const QRgb c = colour(x + dx, y + dy);
+                if (c == ice || c == shadow) return true;
+            }
+            return false;
+        };
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                if (colour(x, y) != pink && colour(x, y) != blush) continue;
+                EXPECT_FALSE(edge(x + 1, y) || edge(x - 1, y) || edge(x, y + 1) || edge(x, y - 1))
+                    << "at " << x << "," << y;
+            }
+    }
+}
+
 // The cream of a paw and the white of the belly are too near to tell apart at
 // 1x: where they touch without black between, paw and belly run together.
 TEST(Pictures, PawsMeetTheBellyOnlyThroughTheOutline)
