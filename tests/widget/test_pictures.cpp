@@ -515,6 +515,29 @@ TEST(Pictures, PawsMeetTheBellyOnlyThroughTheOutline)
     }
 }
 
+// The cyan of a tear and the pink of the blush run together at 1x into one
+// smudge on the cheek: a tear pixel keeps fur between it and the blush, the
+// diagonal neighbours too.
+TEST(Pictures, TearsStayClearOfTheBlush)
+{
+    const QRgb tear = qRgb(0, 190, 255), blush = qRgb(255, 190, 220);
+    for (Holder h : HeroinePoses) {
+        SCOPED_TRACE(plomvik::HolderName(h).toStdString());
+        const QImage img = Load(plomvik::HolderName(h)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(img.isNull());
+        auto is = [&](int x, int y, QRgb c) {
+            return x >= 0 && y >= 0 && x < img.width() && y < img.height() && (img.pixel(x, y) | 0xff000000u) == c;
+        };
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (is(x, y, tear)) {
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                            EXPECT_FALSE(is(x + dx, y + dy, blush)) << "tear at " << x << "," << y;
+                }
+    }
+}
+
 // Seen from behind, her legs are fur running down from the body into the
 // boots: a black row across the top of a leg cuts it off, and the boot then
 // hangs under her like a separate peg. Every fur pixel just above a boot's

@@ -182,9 +182,12 @@ const Grid OnHerSide = {
 };
 
 // Seated on the ice from the front, legs forward with the soles of both
-// boots to the viewer, crying aloud: eyes squeezed shut, red mouth wide open,
-// tears flying to both sides. The arms hug her belly below the mouth with a
-// row of white between, so that mouth and paws stay apart at 1x.
+// boots to the viewer, crying aloud: eyes squeezed shut, red mouth wide open.
+// The tears spurt from the outer corner of each eye, up across the cheek, and
+// fly off in an arc to both sides, each drop smaller and lower than the one
+// before, so that they read as tears thrown off, not as sparkles. The arms hug
+// her belly below the mouth with a row of white between, so that mouth and
+// paws stay apart at 1x.
 const Grid Wailing = {
     "............................................................",
     "............................................................",
@@ -193,30 +196,30 @@ const Grid Wailing = {
     "...............kfpppfk................kfpppfk...............",
     "...............kfpppfk................kfpppfk...............",
     "..............kffpppffk.kkkkkkkkkkkk.kffpppffk..............",
-    "...k..........kffpppfffkffffffffffffkfffpppffk..........k...",
-    "..kck..........kffffffffffffffffffffffffffffk..........kck..",
-    "..kck..........kfffffffffffffffffffffffffffsk..........kck..",
-    "...k......k.....ksffffffffffffffffffffffffsk.....k......k...",
-    ".........kck.....kffffffffffffffffffffffffk.....kck.........",
-    ".........kck.....kffffffffffffffffffffffffk.....kck.........",
-    "..........k.....kffffffffffffffffffffffffffk.....k..........",
-    "...............kffffffkffffffffffffffkfffffsk...............",
-    "......k........kfffffffkkffffffffffkkffffffsk........k......",
-    ".....kck.......kfffffffffkkffffffkkfffffffffk.......kck.....",
-    ".....kck......kffffffffkkffffffffffkkfffffffsk......kck.....",
-    "......k.......kfffffffkffffffffffffffkfffffssk.......k......",
+    "..............kffpppfffkffffffffffffkfffpppffk..............",
+    "...............kffffffffffffffffffffffffffffk...............",
+    "...............kfffffffffffffffffffffffffffsk...............",
+    "................ksffffffffffffffffffffffffsk................",
+    ".................kffffffffffffffffffffffffk.................",
+    ".................kffffffffffffffffffffffffk.................",
+    ".......kkkk.....kffffffffffffffffffffffffffk.....kkkk.......",
+    "......kcwcckk..kffffffkffffffffffffffkfffffsk..kkccwck......",
+    "......kcccccck.kcccffffkkffffffffffkkffffccck.kcccccck......",
+    "......kcccckk..kfffcccfffkkffffffkkfffcccfffk..kkcccck......",
+    ".......kkkk...kffffffffkkffffffffffkkfffffffsk...kkkk.......",
+    "..............kfffffffkffffffffffffffkfffffssk..............",
     "..............kffffffffffffffppffffffffffffssk..............",
-    "..............kfffbbbffffffffppffffffffbbbfssk..............",
-    "........k.....kffbbbbbffffwwkkkkwwffffbbbbbssk.....k........",
-    ".......kck....kfffbbbfffwwwkmmmmkwwwfffbbbfssk....kck.......",
-    "........k.....kffffffffwwwkmmmmmmkwwwffffffssk.....k........",
-    "..............kffffffwwwwwkmmmmmmkwwwwwfffsssk..............",
+    "....kkk.......kfffbbbffffffffppffffffffbbbfssk.......kkk....",
+    "...kccck......kffbbbbbffffwwkkkkwwffffbbbbbssk......kccck...",
+    "...kccck......kfffbbbfffwwwkmmmmkwwwfffbbbfssk......kccck...",
+    "...kccck......kffffffffwwwkmmmmmmkwwwffffffssk......kccck...",
+    "....kkk.......kffffffwwwwwkmmmmmmkwwwwwfffsssk.......kkk....",
     "..............kffffffwwwwwkmppppmkwwwwwfffsssk..............",
-    "..........k...kfffffwwwwwwwkppppkwwwwwwwfssssk...k..........",
-    ".........kck..kfffffwwwwwwwwkkkkwwwwwwwwfssssk..kck.........",
-    ".........kck...kffffkkkkkkwwwwwwwwkkkkkkssssk...kck.........",
-    "..........k....kffffffffttkwwwwwwkttffffssssk....k..........",
-    "...............kfffffffftttkwwwwktttffffssssk...............",
+    "..............kfffffwwwwwwwkppppkwwwwwwwfssssk..............",
+    "..kk..........kfffffwwwwwwwwkkkkwwwwwwwwfssssk..........kk..",
+    ".kcck..........kffffkkkkkkwwwwwwwwkkkkkkssssk..........kcck.",
+    ".kcck..........kffffffffttkwwwwwwkttffffssssk..........kcck.",
+    "..kk...........kfffffffftttkwwwwktttffffssssk...........kk..",
     "................kfffffffttkwwwwwwkttfffffssk................",
     ".................kfkkkkkkkwwwwwwwwkkkkkkksk.................",
     ".................kffwwwwwwwwwwwwwwwwwwwwssk.................",
@@ -234,7 +237,9 @@ const Grid Wailing = {
 };
 
 // Seated the same way, crying quietly: brows raised, tears running from her
-// eyes, mouth shut, the arms hugging her belly as in the wail.
+// eyes, mouth shut, the arms hugging her belly as in the wail. The blush sits
+// a pixel further out and lower than in the wail, with fur between it and the
+// tears, which would otherwise run into it.
 const Grid Weeping = {
     "............................................................",
     "............................................................",
@@ -256,10 +261,10 @@ const Grid Weeping = {
     "..............kffffffffkkkffffffffkkkfffffffsk..............",
     "..............kfffffffcckffffffffffkccfffffssk..............",
     "..............kffffffcccfffffppfffffcccffffssk..............",
-    "..............kfffbbbcccfffffppfffffcccbbbfssk..............",
-    "..............kffbbbbbccffwwwwwwwwffccbbbbbssk..............",
-    "..............kfffbbbfccwwwkkkkkkwwwccfbbbfssk..............",
-    "..............kffffffffwwwwwwwwwwwwwwffffffssk..............",
+    "..............kffffffcccfffffppfffffcccffffssk..............",
+    "..............kffbbbffccffwwwwwwwwffccffbbbssk..............",
+    "..............kfbbbbbfccwwwkkkkkkwwwccfbbbbbsk..............",
+    "..............kffbbbfffwwwwwwwwwwwwwwfffbbbssk..............",
     "..............kffffffwwwwwwwwwwwwwwwwwwfffsssk..............",
     "..............kffffffkkkkkwwwwwwwwkkkkkfffsssk..............",
     "..............kfffffffffttkwwwwwwkttfffffssssk..............",

@@ -335,8 +335,10 @@ const Grid Jumping = {
 };
 
 // Crying: the smiling figure with another face, painted over it at (16, 12):
-// brows raised in distress, open eyes with cyan tears, the mouth shut; the
-// blush sits a pixel clear of the tears.
+// brows raised in distress, open eyes, a thin tear running down from under
+// each and swelling into a drop, the mouth shut. The tears stay small and
+// well clear of the blush, so that they read neither as a second pair of eyes
+// nor as part of the cheeks.
 const Grid CryingFace = {
     ".........kkk....kkk.........",
     "......kkkk........kkkk......",
@@ -347,10 +349,9 @@ const Grid CryingFace = {
     "......kkkk........kkkk......",
     ".......kk..........kk.......",
     "......c..............c......",
-    ".b.ffcc..............ccff.b.",
-    "b..fcwcc..w..ww..w..cwccf..b",
-    ".b.fcccc.....kk.....ccccf.b.",
-    ".....cc..............cc.....",
+    ".b.ff.c..............c.ff.b.",
+    "b..ffcc...w..ww..w...ccff..b",
+    ".b.ffcc......kk......ccff.b.",
 };
 
 }  // namespace
