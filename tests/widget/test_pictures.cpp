@@ -494,47 +494,42 @@ TEST(Pictures, LyingFaceKeepsItsPinkOffTheOutline)
     }
 }
 
-// The cream of a paw and the white of the belly are too near to tell apart at
-// 1x: where they touch without black between, paw and belly run together.
-TEST(Pictures, PawsMeetTheBellyOnlyThroughTheOutline)
+// Where a pixel of colour a has colour b beside it (along an edge, or also
+// at a corner when `corners`), its place; empty when the two never meet.
+QString WhereColoursMeet(const QImage& img, QRgb a, QRgb b, bool corners)
 {
-    const QRgb cream = qRgb(255, 255, 176), white = qRgb(255, 255, 255);
-    for (Holder h : HeroinePoses) {
-        SCOPED_TRACE(plomvik::HolderName(h).toStdString());
-        const QImage img = Load(plomvik::HolderName(h)).convertToFormat(QImage::Format_RGB32);
-        ASSERT_FALSE(img.isNull());
-        auto is = [&](int x, int y, QRgb c) {
-            return x >= 0 && y >= 0 && x < img.width() && y < img.height() && (img.pixel(x, y) | 0xff000000u) == c;
-        };
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                if (is(x, y, cream)) {
-                    ASSERT_FALSE(is(x + 1, y, white) || is(x - 1, y, white) || is(x, y + 1, white) || is(x, y - 1, white))
-                        << "at " << x << "," << y;
-                }
-    }
+    auto is = [&](int x, int y, QRgb c) {
+        return x >= 0 && y >= 0 && x < img.width() && y < img.height() && (img.pixel(x, y) | 0xff000000u) == c;
+    };
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            if (!is(x, y, a)) continue;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if ((corners || dx == 0 || dy == 0) && is(x + dx, y + dy, b))
+                        return QStringLiteral("%1,%2").arg(x).arg(y);
+        }
+    return {};
 }
 
-// The cyan of a tear and the pink of the blush run together at 1x into one
-// smudge on the cheek: a tear pixel keeps fur between it and the blush, the
-// diagonal neighbours too.
-TEST(Pictures, TearsStayClearOfTheBlush)
+// The cream of a paw and the white of the belly are too near to tell apart at
+// 1x: where they touch without black between, paw and belly run together.
+// The cyan of a tear and the pink of the blush run together into one smudge
+// on the cheek: a tear keeps fur between it and the blush, at corners too.
+TEST(Pictures, NeighbouringColoursThatRunTogetherStayApart)
 {
-    const QRgb tear = qRgb(0, 190, 255), blush = qRgb(255, 190, 220);
+    const struct {
+        const char* what;
+        QRgb a, b;
+        bool corners;
+    } pairs[] = {{"paw on belly", qRgb(255, 255, 176), qRgb(255, 255, 255), false},
+                 {"tear on blush", qRgb(0, 190, 255), qRgb(255, 190, 220), true}};
     for (Holder h : HeroinePoses) {
         SCOPED_TRACE(plomvik::HolderName(h).toStdString());
         const QImage img = Load(plomvik::HolderName(h)).convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(img.isNull());
-        auto is = [&](int x, int y, QRgb c) {
-            return x >= 0 && y >= 0 && x < img.width() && y < img.height() && (img.pixel(x, y) | 0xff000000u) == c;
-        };
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                if (is(x, y, tear)) {
-                    for (int dy = -1; dy <= 1; ++dy)
-                        for (int dx = -1; dx <= 1; ++dx)
-                            EXPECT_FALSE(is(x + dx, y + dy, blush)) << "tear at " << x << "," << y;
-                }
+        for (const auto& p : pairs)
+            EXPECT_EQ(WhereColoursMeet(img, p.a, p.b, p.corners).toStdString(), "") << p.what;
     }
 }
 
