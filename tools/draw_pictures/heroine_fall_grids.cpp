@@ -23,20 +23,22 @@ const Legend FallInk = {
 // Toppling over to the right, seen from behind: the body tipped some thirty
 // degrees and carried well past the right skate, whose leg slants in under
 // her, so that she is falling, not balancing; the body keeps the standing
-// pose's width. The left leg is kicked straight out sideways from the bottom
-// of the body, a notch above and below it, its boot turned a quarter turn so
-// that the sole and its straight blade face out to the left. One arm is flung
+// pose's width; the standing leg is the standing pose's two pixels of fur,
+// straight down into its boot. The left leg is kicked out sideways from the
+// lower left of the body, two pixels of fur bent down at the knee, so its boot
+// hangs upright with the blade under it, clear of the ice. One arm is flung
 // up from the left shoulder, the other hangs bracing at the right flank, each
 // a short rounded stub closed by its own outline. The head keeps the standing
-// pose's ears, each standing clear of the head line with a notch at its base;
+// pose's ears, each standing clear of the head line with a notch at its base
+// (the upper one rises on straight sides, so it stays round and not a peak);
 // the tail hangs from the bottom beside the standing leg.
 const Grid Toppling = {
     "............................................................",
     ".......................................kkkk.................",
     "......................................kffffk................",
     ".....................................kffffffk...............",
-    "..................................kkkkffffffkkk.............",
-    ".................................kfffffffffffffk............",
+    ".....................................kffffffk...............",
+    ".................................kkkkkffffffkkkk............",
     "................................kfffffffffffffffk...........",
     "...............................kffffffffffffffffk...kkkk....",
     "..............................kffffffffffffffffffk.kffffk...",
@@ -56,24 +58,24 @@ const Grid Toppling = {
     "...........................kfffffffffffffffffffffffsssk.....",
     "...........................kfffffffffffffffffffffffskssk....",
     "...........................kfffffffffffffffffffffffskssk....",
-    "...................kkkkkkk..kfffffffffffffffffffffsskssk....",
-    "...................kgRrrrkkkkffffffffffffffffffffssskssk....",
-    "...................kgRrrrkffffffffffffffffffffffsssskkk.....",
-    "...................kgRrrrkffffffffffffffffffffsssssk........",
-    "...................kgRRrrkkkkkfffffffffffffffsssssk.........",
-    "...................kkkkkkk....kkkkffffffffffsssssk..........",
-    "..............................ktttkfffffffssssskk...........",
-    "...............................kttkfffffsssskkk.............",
-    "................................kkkffkkkkkkk................",
-    ".................................kffk.......................",
-    "................................kffk........................",
-    "..............................kkkkkk........................",
-    "..............................krrrrk........................",
-    ".........................oooookrrrrkooooooo.................",
-    ".....................oooooooookrrrRkooooooooooo.............",
-    "...................oooooooooookRRRRkooooooooooooo...........",
-    "...................ooooooooookggggggkoooooooooooo...........",
-    ".....................oooooooookkkkkkooooooooooo.............",
+    "............................kfffffffffffffffffffffsskssk....",
+    ".....................kkkkkkkkffffffffffffffffffffssskssk....",
+    "....................kfffffffffffffffffffffffffffsssskkk.....",
+    "....................kfffffffffffffffffffffffffsssssk........",
+    "....................kffkkkkkkkfffffffffffffffsssssk.........",
+    "....................kffk......kkkkffffffffffsssssk..........",
+    "...................kkkkkk.....ktttkfffffffssssskk...........",
+    "...................krrrrk......kttkfffffsssskkk.............",
+    "...................krrrrk.......kkkfskkkkkkk................",
+    "...................krrrRk.........kfsk......................",
+    "...................kRRRRk.........kfsk......................",
+    "..................kggggggk......kkkkkk......................",
+    "...................kkkkkk.......krrrrk......................",
+    ".........................oooooookrrrrkooooo.................",
+    ".....................oooooooooookrrrRkooooooooo.............",
+    "...................oooooooooooookRRRRkooooooooooo...........",
+    "...................ooooooooooookggggggkoooooooooo...........",
+    ".....................oooooooooookkkkkkooooooooo.............",
     ".........................oooooooooooooooooo.................",
     "............................................................",
 };
