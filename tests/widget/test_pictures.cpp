@@ -660,7 +660,8 @@ TEST(Pictures, BackViewFurColoursHaveNoSpecks)
 // black pixel on each side with the ground beyond, for two rows before it
 // joins her body. Winding up she crouches on her one skate, and a single row
 // of it shows. A boot sitting straight on the body, a leg a pixel fatter or a
-// row longer than in the other poses shows up here.
+// row longer than in the other poses shows up here. Toppling, the kicked-out
+// skate hangs on the same leg as the one she still stands on.
 TEST(Pictures, EveryBootStandsOnALegOfTheSameSize)
 {
     const QRgb boot = qRgb(230, 0, 0), black = qRgb(0, 0, 0);
@@ -669,7 +670,8 @@ TEST(Pictures, EveryBootStandsOnALegOfTheSameSize)
         return c == qRgb(128, 128, 255) || c == qRgb(108, 108, 255) || c == qRgb(80, 80, 210);
     };
     for (const char* name : {"Pic_Idol", "Pic_Left1", "Pic_Right1", "Pic_Left2", "Pic_Right2", "Pic_Fight", "Pic_Oh",
-                             "Pic_Why", "Form4_Picture2", "Form4_Picture3", "Form4_Picture4"}) {
+                             "Pic_Why", "Form4_Picture2", "Form4_Picture3", "Form4_Picture4", "Pic_Left_d1",
+                             "Pic_Right_d1"}) {
         SCOPED_TRACE(name);
         const QImage img = Load(QString::fromLatin1(name)).convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(img.isNull());
