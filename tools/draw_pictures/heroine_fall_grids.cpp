@@ -4,6 +4,8 @@
 #include "tools/draw_pictures/heroine.h"
 #include "tools/draw_pictures/pixel_grid.h"
 
+#include <algorithm>
+
 namespace drawing {
 
 namespace {
@@ -238,22 +240,13 @@ const Grid Wailing = {
     "............................................................",
 };
 
-// Seated the same way, crying quietly: brows raised, tears running from her
-// eyes, mouth shut, the arms hugging her belly as in the wail. The blush sits
-// a pixel further out and lower than in the wail, with fur between it and the
-// tears, which would otherwise run into it.
-const Grid Weeping = {
-    "............................................................",
-    "............................................................",
-    "............................................................",
-    "................kkkkk..................kkkkk................",
-    "...............kfpppfk................kfpppfk...............",
-    "...............kfpppfk................kfpppfk...............",
-    "..............kffpppffk.kkkkkkkkkkkk.kffpppffk..............",
-    "..............kffpppfffkffffffffffffkfffpppffk..............",
-    "...............kffffffffffffffffffffffffffffk...............",
-    "...............kfffffffffffffffffffffffffffsk...............",
-    "................ksffffffffffffffffffffffffsk................",
+// Seated the same way, crying quietly: the wail with these rows in place of
+// its rows 11 to 32, the head top and the legs being the same: brows raised,
+// tears running from her eyes, mouth shut, the arms hugging her belly as in
+// the wail. The blush sits a pixel further out and lower than in the wail,
+// with fur between it and the tears, which would otherwise run into it.
+const int WeepingFrom = 11;
+const Grid WeepingRows = {
     ".................kfffffffkkkffffkkkfffffffk.................",
     ".................kffffkkkffffffffffkkkffffk.................",
     "................kffffffffffffffffffffffffffk................",
@@ -276,18 +269,6 @@ const Grid Weeping = {
     "...............kfffwwwwwwwwwwwwwwwwwwwwwwsssk...............",
     "................kffwwwwwwwwwwwwwwwwwwwwwwssk................",
     ".................kfwwwwwwwwwwwwwwwwwwwwwwsk.................",
-    ".................kffwwwwwwwwwwwwwwwwwwwwssk.................",
-    "..................kkkkkkwwwwwwwwwwwwkkkkkk..................",
-    "..................krrgrrkwwwwwwwwwwkrrgrrk..................",
-    ".................krrrgrrrkwwwwwwwwkrrrgrrrk.................",
-    ".................krrrgrrrkwwwwwwwwkrrrgrrrk.................",
-    ".................krrrgrrRkwwwwwwwwkrrrgrrRk.................",
-    "..............oookrrrgrRRkwwwwwwwwkrrrgrRRkooo..............",
-    "...........oooooookrrgRRkkkkkkkkkkkkrrgRRkooooooo...........",
-    "...........ooooooookkkkkooooooooooookkkkkoooooooo...........",
-    "..............oooooooooooooooooooooooooooooooooo............",
-    "...................oooooooooooooooooooooo...................",
-    "............................................................",
 };
 
 // Sunk to the shoulders in a hole: the water fills the lower part, its edge
@@ -399,7 +380,13 @@ const Grid Upended = {
 
 QImage LeftD1() { return GridPicture(Toppling, FallInk, IceBg); }
 QImage LeftD3() { return GridPicture(OnHerSide, FallInk, IceBg); }
-QImage Crush(bool wailing) { return GridPicture(wailing ? Wailing : Weeping, FallInk, IceBg); }
+QImage Crush(bool wailing)
+{
+    if (wailing) return GridPicture(Wailing, FallInk, IceBg);
+    Grid weeping = Wailing;
+    std::copy(WeepingRows.begin(), WeepingRows.end(), weeping.begin() + WeepingFrom);
+    return GridPicture(weeping, FallInk, IceBg);
+}
 QImage SunkInHole() { return GridPicture(Sunk, FallInk, IceBg); }
 QImage UpsideDown() { return GridPicture(Upended, FallInk, IceBg); }
 
