@@ -110,15 +110,27 @@ QImage Bubble(const QString& word, QRgb colour, quint32 seed, QRgb shadow)
 
 // ------------------------------------------------------------ help window pictures
 
+namespace {
+
+// The smallest rectangle holding every pixel that is not the background.
+QRect FigureBounds(const QImage& img, QRgb bg)
+{
+    int x0 = img.width(), y0 = img.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != bg) {
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            }
+    return QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
+}  // namespace
+
 // The figure of a heroine picture, cut out to the given size around her.
 QImage CutToFigure(const QImage& pose, QRgb bg, int w, int h)
 {
-    int x0 = pose.width(), y0 = pose.height(), x1 = -1, y1 = -1;
-    for (int y = 0; y < pose.height(); ++y)
-        for (int x = 0; x < pose.width(); ++x)
-            if (pose.pixel(x, y) != bg) {
-                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-            }
+    const QRect f = FigureBounds(pose, bg);
+    const int x0 = f.left(), y0 = f.top(), x1 = f.right(), y1 = f.bottom();
     if (x1 - x0 + 1 > w || y1 - y0 + 1 > h)
         std::fprintf(stderr, "warning: a %dx%d figure is cut to %dx%d\n", x1 - x0 + 1, y1 - y0 + 1, w, h);
     QImage out = Blank(w, h, bg);
@@ -141,11 +153,7 @@ QImage CutToFigure(const QImage& pose, QRgb bg, int w, int h)
 QImage Smeared(const QImage& figure, QRgb bg, int w)
 {
     QImage out = Blank(w, figure.height(), bg);
-    int right = 0;  // her rightmost column
-    for (int y = 0; y < figure.height(); ++y)
-        for (int x = 0; x < figure.width(); ++x)
-            if (figure.pixel(x, y) != bg) right = std::max(right, x);
-    const int x0 = w - 2 - right;
+    const int x0 = w - 2 - std::max(0, FigureBounds(figure, bg).right());
     for (int y = 0; y < figure.height(); ++y)
         for (int x = 0; x < figure.width(); ++x)
             if (figure.pixel(x, y) != bg) Put(out, x0 + x, y, figure.pixel(x, y));
