@@ -34,6 +34,9 @@ QImage Load(const QString& name)
     return QImage(QStringLiteral(":/pictures/%1.png").arg(name));
 }
 
+// The picture as opaque 32-bit pixels, the form most checks compare.
+QImage LoadRgb(const QString& name) { return Load(name).convertToFormat(QImage::Format_RGB32); }
+
 // Every pose of the heroine but the sunk one, where the water cuts her off on
 // purpose; the Right poses are mirrors of these.
 const Holder HeroinePoses[] = {Holder::Pic_Idol,    Holder::Pic_Left1,   Holder::Pic_Left2,  Holder::Pic_Left_d1,
@@ -73,8 +76,8 @@ TEST(Pictures, EachRightPoseIsTheLeftOneMirrored)
     };
     for (const auto& [left, right] : pairs) {
         SCOPED_TRACE(plomvik::HolderName(right).toStdString());
-        const QImage l = Load(plomvik::HolderName(left)).convertToFormat(QImage::Format_RGB32);
-        const QImage r = Load(plomvik::HolderName(right)).convertToFormat(QImage::Format_RGB32);
+        const QImage l = LoadRgb(plomvik::HolderName(left));
+        const QImage r = LoadRgb(plomvik::HolderName(right));
         ASSERT_FALSE(l.isNull());
         EXPECT_EQ(r, l.mirrored(true, false));
         EXPECT_NE(r, l) << "a symmetric pose cannot tell left from right";
@@ -127,7 +130,7 @@ TEST(Pictures, HelpWindowStrokesShowHerWholeWithSpeedLinesClearOfHer)
     auto isLine = [](QRgb c) { return c == qRgb(255, 255, 255) || c == qRgb(220, 220, 220); };
     for (const char* name : {"Form4_Picture2", "Form4_Picture3", "Form4_Picture4"}) {
         SCOPED_TRACE(name);
-        const QImage img = Load(QString::fromLatin1(name)).convertToFormat(QImage::Format_RGB32);
+        const QImage img = LoadRgb(QString::fromLatin1(name));
         ASSERT_FALSE(img.isNull());
         const int w = img.width(), h = img.height();
         auto at = [&](int x, int y) { return img.pixel(x, y) | 0xff000000u; };
@@ -161,8 +164,8 @@ TEST(Pictures, HelpWindowPosesAreTheRacePosesCutToTheFigure)
     } cases[] = {{"Form4_Picture2", Holder::Pic_Idol}, {"Form4_Picture3", Holder::Pic_Right1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.help);
-        const QImage help = Load(QString::fromLatin1(c.help)).convertToFormat(QImage::Format_RGB32);
-        const QImage pose = Load(plomvik::HolderName(c.pose)).convertToFormat(QImage::Format_RGB32);
+        const QImage help = LoadRgb(QString::fromLatin1(c.help));
+        const QImage pose = LoadRgb(plomvik::HolderName(c.pose));
         ASSERT_FALSE(help.isNull());
         ASSERT_FALSE(pose.isNull());
         auto at = [](const QImage& img, int x, int y) { return img.pixel(x, y) | 0xff000000u; };
@@ -198,7 +201,7 @@ TEST(Pictures, HelpWindowPosesAreTheRacePosesCutToTheFigure)
 // chunky bar rather than a streak.
 TEST(Pictures, GlideSpeedLinesAreStreaksNotSpecks)
 {
-    const QImage img = Load(QStringLiteral("Form4_Picture4")).convertToFormat(QImage::Format_RGB32);
+    const QImage img = LoadRgb(QStringLiteral("Form4_Picture4"));
     ASSERT_FALSE(img.isNull());
     auto isLine = [&](QPoint p) {
         const QRgb c = img.pixel(p) | 0xff000000u;
@@ -398,7 +401,7 @@ TEST(Pictures, HeroineFitsInsideHerPicture)
     const QRgb ice = qRgb(240, 255, 255), shadow = qRgb(0, 64, 64);
     for (Holder h : HeroinePoses) {
         SCOPED_TRACE(plomvik::HolderName(h).toStdString());
-        const QImage img = Load(plomvik::HolderName(h)).convertToFormat(QImage::Format_RGB32);
+        const QImage img = LoadRgb(plomvik::HolderName(h));
         ASSERT_FALSE(img.isNull());
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x) {
@@ -435,7 +438,7 @@ TEST(Pictures, HeroineOutlineIsClosed)
 {
     for (Holder h : HeroinePoses) {
         SCOPED_TRACE(plomvik::HolderName(h).toStdString());
-        const QImage img = Load(plomvik::HolderName(h)).convertToFormat(QImage::Format_RGB32);
+        const QImage img = LoadRgb(plomvik::HolderName(h));
         ASSERT_FALSE(img.isNull());
         EXPECT_EQ(GapInOutline(img).toStdString(), "");
     }
@@ -449,7 +452,7 @@ TEST(Pictures, HeroineOutlineLeavesNoPinholes)
     const QRgb ice = qRgb(240, 255, 255), black = qRgb(0, 0, 0);
     for (Holder h : HeroinePoses) {
         SCOPED_TRACE(plomvik::HolderName(h).toStdString());
-        const QImage img = Load(plomvik::HolderName(h)).convertToFormat(QImage::Format_RGB32);
+        const QImage img = LoadRgb(plomvik::HolderName(h));
         ASSERT_FALSE(img.isNull());
         auto is = [&](int x, int y, QRgb c) { return (img.pixel(x, y) | 0xff000000u) == c; };
         for (int y = 1; y + 1 < img.height(); ++y)
@@ -471,7 +474,7 @@ TEST(Pictures, LyingFaceKeepsItsPinkOffTheOutline)
     const QRgb pink = qRgb(255, 168, 196), blush = qRgb(255, 190, 220);
     for (Holder h : {Holder::Pic_Left_d2, Holder::Pic_Left_d3}) {
         SCOPED_TRACE(plomvik::HolderName(h).toStdString());
-        const QImage img = Load(plomvik::HolderName(h)).convertToFormat(QImage::Format_RGB32);
+        const QImage img = LoadRgb(plomvik::HolderName(h));
         ASSERT_FALSE(img.isNull());
         auto colour = [&](int x, int y) -> QRgb {
             if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return ice;
@@ -526,7 +529,7 @@ TEST(Pictures, NeighbouringColoursThatRunTogetherStayApart)
                  {"tear on blush", qRgb(0, 190, 255), qRgb(255, 190, 220), true}};
     for (Holder h : HeroinePoses) {
         SCOPED_TRACE(plomvik::HolderName(h).toStdString());
-        const QImage img = Load(plomvik::HolderName(h)).convertToFormat(QImage::Format_RGB32);
+        const QImage img = LoadRgb(plomvik::HolderName(h));
         ASSERT_FALSE(img.isNull());
         for (const auto& p : pairs)
             EXPECT_EQ(WhereColoursMeet(img, p.a, p.b, p.corners).toStdString(), "") << p.what;
@@ -547,7 +550,7 @@ TEST(Pictures, BackViewLegsRunIntoHerBody)
     for (const char* name : {"Pic_Idol", "Pic_Left1", "Pic_Right1", "Pic_Left2", "Pic_Right2", "Form4_Picture2",
                              "Form4_Picture3", "Form4_Picture4"}) {
         SCOPED_TRACE(name);
-        const QImage img = Load(QString::fromLatin1(name)).convertToFormat(QImage::Format_RGB32);
+        const QImage img = LoadRgb(QString::fromLatin1(name));
         ASSERT_FALSE(img.isNull());
         const int w = img.width(), h = img.height();
         // label the fur's four-connected pieces
@@ -605,7 +608,7 @@ TEST(Pictures, BackViewFurIsOnePiece)
 {
     for (const char* name : BackViews) {
         SCOPED_TRACE(name);
-        const QImage img = Load(QString::fromLatin1(name)).convertToFormat(QImage::Format_RGB32);
+        const QImage img = LoadRgb(QString::fromLatin1(name));
         ASSERT_FALSE(img.isNull());
         std::vector<char> seen(size_t(img.width() * img.height()), 0);
         int pieces = 0;
@@ -640,7 +643,7 @@ TEST(Pictures, BackViewFurColoursHaveNoSpecks)
 {
     for (const char* name : BackViews) {
         SCOPED_TRACE(name);
-        const QImage img = Load(QString::fromLatin1(name)).convertToFormat(QImage::Format_RGB32);
+        const QImage img = LoadRgb(QString::fromLatin1(name));
         ASSERT_FALSE(img.isNull());
         auto at = [&](QPoint p) { return img.rect().contains(p) ? img.pixel(p) | 0xff000000u : 0u; };
         for (int y = 0; y < img.height(); ++y)
@@ -673,7 +676,7 @@ TEST(Pictures, EveryBootStandsOnALegOfTheSameSize)
                              "Pic_Why", "Form4_Picture2", "Form4_Picture3", "Form4_Picture4", "Pic_Left_d1",
                              "Pic_Right_d1"}) {
         SCOPED_TRACE(name);
-        const QImage img = Load(QString::fromLatin1(name)).convertToFormat(QImage::Format_RGB32);
+        const QImage img = LoadRgb(QString::fromLatin1(name));
         ASSERT_FALSE(img.isNull());
         const bool windUp = std::string(name) == "Pic_Left1" || std::string(name) == "Pic_Right1" ||
                             std::string(name) == "Form4_Picture3";
@@ -726,7 +729,7 @@ TEST(Pictures, FallShadowsHaveNoSpecksOrTips)
     const QRgb shadow = qRgb(0, 64, 64);
     for (Holder h : poses) {
         SCOPED_TRACE(plomvik::HolderName(h).toStdString());
-        const QImage img = Load(plomvik::HolderName(h)).convertToFormat(QImage::Format_RGB32);
+        const QImage img = LoadRgb(plomvik::HolderName(h));
         ASSERT_FALSE(img.isNull());
         auto is = [&](int x, int y) {
             return x >= 0 && y >= 0 && x < img.width() && y < img.height() && (img.pixel(x, y) | 0xff000000u) == shadow;
@@ -776,8 +779,8 @@ std::vector<std::vector<QPoint>> Pieces(const QImage& img, QRgb colour)
 // the tipped head twice, pixel for pixel.
 TEST(Pictures, TopplingHeadKeepsBothStandingEars)
 {
-    const QImage idol = Load(QStringLiteral("Pic_Idol")).convertToFormat(QImage::Format_RGB32);
-    const QImage fall = Load(QStringLiteral("Pic_Left_d1")).convertToFormat(QImage::Format_RGB32);
+    const QImage idol = LoadRgb(QStringLiteral("Pic_Idol"));
+    const QImage fall = LoadRgb(QStringLiteral("Pic_Left_d1"));
     ASSERT_FALSE(idol.isNull());
     ASSERT_FALSE(fall.isNull());
     const QRgb black = qRgb(0, 0, 0);
@@ -813,7 +816,7 @@ TEST(Pictures, LetteringKeepsItsDotsAndMargins)
     const QRgb outside = qRgb(239, 255, 255);
     for (const auto& c : cases) {
         SCOPED_TRACE(plomvik::HolderName(c.holder).toStdString());
-        const QImage img = Load(plomvik::HolderName(c.holder)).convertToFormat(QImage::Format_RGB32);
+        const QImage img = LoadRgb(plomvik::HolderName(c.holder));
         ASSERT_FALSE(img.isNull());
         auto touchesOutside = [&](const std::vector<QPoint>& piece) {
             for (QPoint p : piece)
@@ -861,7 +864,7 @@ TEST(Pictures, BubbleTailPointsDownAtTheSpeaker)
     const QRgb outside = qRgb(239, 255, 255);
     for (Holder h : bubbles) {
         SCOPED_TRACE(plomvik::HolderName(h).toStdString());
-        const QImage img = Load(plomvik::HolderName(h)).convertToFormat(QImage::Format_RGB32);
+        const QImage img = LoadRgb(plomvik::HolderName(h));
         ASSERT_FALSE(img.isNull());
         // the lowest row with anything on it holds the tip, and nothing else
         std::vector<int> tip;
@@ -918,7 +921,7 @@ TEST(Pictures, BoardLetteringHoldsWhenTheRaceShrinksTheBoard)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(plomvik::HolderName(c.holder).toStdString());
-        const QImage full = Load(plomvik::HolderName(c.holder)).convertToFormat(QImage::Format_RGB32);
+        const QImage full = LoadRgb(plomvik::HolderName(c.holder));
         ASSERT_EQ(full.size(), QSize(100, 80));
         const int pieces = int(Pieces(full, c.ink).size());
         EXPECT_EQ(pieces, c.pieces);
@@ -947,7 +950,7 @@ TEST(Pictures, HoleRimHoldsAtHalfSizeAndItsWaterIsTheSinkingWater)
     const QRgb water = qRgb(128, 255, 255);
     for (Holder h : {Holder::Ima_Haz_Hall1, Holder::Ima_Haz_Hall2}) {
         SCOPED_TRACE(plomvik::HolderName(h).toStdString());
-        const QImage full = Load(plomvik::HolderName(h)).convertToFormat(QImage::Format_RGB32);
+        const QImage full = LoadRgb(plomvik::HolderName(h));
         ASSERT_EQ(full.size(), QSize(100, 80));
         EXPECT_EQ(full.pixel(20, 45) | 0xff000000u, water | 0xff000000u);
         for (QSize size : {QSize(75, 60), QSize(55, 44), QSize(50, 40)}) {
@@ -1021,7 +1024,7 @@ TEST(Pictures, MapStripIsTheSameInEveryColumn)
 // another cyan over the hole; above the water lies the ice.
 TEST(Pictures, SunkPictureEndsInTheHolesWater)
 {
-    const QImage img = Load(QStringLiteral("Pic_Idol_d1")).convertToFormat(QImage::Format_RGB32);
+    const QImage img = LoadRgb(QStringLiteral("Pic_Idol_d1"));
     ASSERT_EQ(img.size(), QSize(60, 45));
     const QRgb water = qRgb(128, 255, 255), ice = qRgb(240, 255, 255);
     for (int y = img.height() - 2; y < img.height(); ++y)
@@ -1037,7 +1040,7 @@ TEST(Pictures, SunkPictureEndsInTheHolesWater)
 // on below it shows her standing in front of the water, not in it.
 TEST(Pictures, SunkFigureEndsAtTheWaterline)
 {
-    const QImage img = Load(QStringLiteral("Pic_Idol_d1")).convertToFormat(QImage::Format_RGB32);
+    const QImage img = LoadRgb(QStringLiteral("Pic_Idol_d1"));
     ASSERT_EQ(img.size(), QSize(60, 45));
     const QRgb ice = qRgb(240, 255, 255), black = qRgb(0, 0, 0);
     int waterline = 0;
