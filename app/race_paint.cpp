@@ -80,7 +80,7 @@ void RaceView::Paint(QPainter& p, size_t index, const LayerKey& key, const Devic
     case Draws::Marker:
     case Draws::Box: {
         const PictureBox& pb = Shown<PictureBox Form1::*>(form_, layer);
-        p.drawPixmap(holder + QPointF(pb.Left / TwipsPerPixel, pb.Top / TwipsPerPixel), pictures_.Get(pb.Picture));
+        p.drawPixmap(holder + PxRect(pb).topLeft(), pictures_.Get(pb.Picture));
         break;
     }
     case Draws::Message: {
@@ -90,7 +90,7 @@ void RaceView::Paint(QPainter& p, size_t index, const LayerKey& key, const Devic
         p.setPen(QColor(QRgb(layer.colour)));
         // From the baseline, as drawText draws.
         p.translate(holder);
-        p.translate(l.Left / TwipsPerPixel, l.Top / TwipsPerPixel + m.ascent);
+        p.translate(PxRect(l).topLeft() + QPointF(0, m.ascent));
         p.scale(m.fit, 1.0);
         m.words.layout->draw(&p, QPointF(0, -m.ascent));
         p.restore();

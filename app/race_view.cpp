@@ -108,7 +108,7 @@ QRect RaceView::Bounds(size_t index) const
         const PictureBox& pb = Shown<PictureBox Form1::*>(form_, layer);
         if (!pb.Visible || pb.Picture == Holder::None || !held()) return {};
         const QRectF holder = ClipOf(index);
-        const QPointF at = holder.topLeft() + QPointF(pb.Left / TwipsPerPixel, pb.Top / TwipsPerPixel);
+        const QPointF at = holder.topLeft() + PxRect(pb).topLeft();
         return Touched(QRectF(at, QSizeF(PixelSize(pb.Picture))), holder.toAlignedRect());
     }
     case Draws::Image: {
